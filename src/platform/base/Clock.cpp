@@ -1,0 +1,45 @@
+#include "platform/base/Clock.h"
+
+#include "platform/base/Math.h"
+
+namespace zephyrant {
+
+namespace {
+/// Clock::PhysicsStep without its single-precision error, which would add up over a long run.
+constexpr double ExactStep = 0.02;
+} // namespace
+
+Clock::WallTimePoint Clock::WallTime() const {
+    return start_ + std::chrono::duration_cast<WallTimePoint::duration>(std::chrono::duration<double>(realTime_));
+}
+
+void Clock::SetTimeScale(float scale) {
+    timeScale_ = std::max(0.0f, scale);
+}
+
+float Clock::PhysicsBlend() const {
+    return Clamp01(static_cast<float>((time_ - PhysicsTime()) / ExactStep));
+}
+
+void Clock::Advance(double realSeconds) {
+    const double unscaled = std::min(realSeconds, LongestFrame);
+    ++frame_;
+    realTime_ += realSeconds;
+    unscaledTime_ += unscaled;
+    time_ += unscaled * timeScale_;
+    unscaledDelta_ = static_cast<float>(unscaled);
+    delta_ = static_cast<float>(unscaled * timeScale_);
+}
+
+bool Clock::NextPhysicsStep() {
+    inPhysicsStep_ = HasReached(time_, PhysicsTime() + ExactStep);
+    if (inPhysicsStep_)
+        ++physicsSteps_;
+    return inPhysicsStep_;
+}
+
+double Clock::PhysicsTime() const {
+    return static_cast<double>(physicsSteps_) * ExactStep;
+}
+
+} // namespace zephyrant

@@ -1,0 +1,117 @@
+#include "platform/base/Files.h"
+
+#include "platform/base/ScopeExit.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <system_error>
+
+namespace zephyrant {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void ThrowLastError(const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+void WriteAndSync(const fs::path& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        ThrowLastError(path);
+    const ScopeExit close([&] { ::close(file); });
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            ThrowLastError(path);
+    }
+    if (::fsync(file) != 0)
+        ThrowLastError(path);
+}
+
+/// Makes renames in the folder durable. Some file systems cannot, and the content is safe by then anyway.
+void SyncFolder(const fs::path& path) {
+    if (const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+/// The original stays in place throughout, and the backup is at every moment a whole file.
+void BackUp(const fs::path& path, const fs::path& backup) {
+    const fs::path pending = backup.string() + ".tmp";
+    fs::remove(pending);
+    std::error_code cannotLink;
+    fs::create_hard_link(path, pending, cannotLink);
+    if (cannotLink)
+        fs::copy_file(path, pending);
+    fs::rename(pending, backup);
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    const ScopeExit close([&] { ::close(file); });
+    std::string content;
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t count = ::read(file, block.data(), block.size());
+        if (count == 0)
+            return content;
+        if (count > 0)
+            content.append(block.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+void WriteFileDurably(const fs::path& path, std::string_view content, const fs::path& backup) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    fs::create_directories(folder);
+    const fs::path pending = path.string() + ".tmp";
+    const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
+    WriteAndSync(pending, content);
+    if (!backup.empty() && fs::exists(path))
+        BackUp(path, backup);
+    fs::rename(pending, path);
+    SyncFolder(folder);
+}
+
+std::vector<std::string> ListFiles(const fs::path& folder, std::string_view extension) {
+    std::vector<std::string> names;
+    std::error_code noFolder;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink, noFolder))
+        if (entry.path().extension() == extension)
+            names.push_back(entry.path().lexically_relative(folder).replace_extension().generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zephyrant-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        ThrowLastError(pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+} // namespace zephyrant

@@ -1,0 +1,88 @@
+#include "platform/base/ValueText.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace zephyrant {
+
+namespace {
+
+template <class T>
+T Required(std::optional<T> value, std::string_view text, std::string_view what) {
+    if (!value)
+        ThrowMalformed(text, what);
+    return *value;
+}
+
+/// From `fewest` to `most` numbers; `rest` stands for those left out.
+Vec4 ParseNumbers(std::string_view text, std::size_t fewest, std::size_t most, float rest, std::string_view what) {
+    const auto pieces = Split(text, ",");
+    if (pieces.size() < fewest || pieces.size() > most)
+        ThrowMalformed(text, what);
+    Vec4 numbers(rest);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        numbers[static_cast<int>(i)] = Required(ParseFloat(pieces[i]), text, what);
+    return numbers;
+}
+
+Color ParseColor(std::string_view text) {
+    constexpr std::string_view What = "a colour";
+    if (!text.starts_with('#')) {
+        const Vec4 numbers = ParseNumbers(text, 3, 4, 1, What);
+        return {numbers.x, numbers.y, numbers.z, numbers.w};
+    }
+    const std::string_view digits = text.substr(1);
+    std::uint32_t bits = 0;
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), bits, 16).ptr;
+    if (end != digits.data() + digits.size() || (digits.size() != 6 && digits.size() != 8))
+        ThrowMalformed(text, What);
+    return digits.size() == 6 ? Color::FromRgb(bits) : Color::FromRgb(bits >> 8, static_cast<float>(bits & 0xff) / 255);
+}
+
+} // namespace
+
+void ThrowMalformed(std::string_view text, std::string_view what) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, what));
+}
+
+template <OneOf<bool, int, float, double, std::string, Vec2, Vec3, Vec4, Color, Rect> T>
+T ValueText<T>::Parse(std::string_view text) {
+    if constexpr (std::same_as<T, bool>) {
+        return Required(ParseBool(text), text, "true or false");
+    } else if constexpr (std::same_as<T, int>) {
+        return Required(ParseInt(text), text, "an integer");
+    } else if constexpr (std::same_as<T, float>) {
+        return Required(ParseFloat(text), text, "a number");
+    } else if constexpr (std::same_as<T, double>) {
+        return Required(ParseDouble(text), text, "a number");
+    } else if constexpr (std::same_as<T, std::string>) {
+        return std::string(text);
+    } else if constexpr (std::same_as<T, Vec2>) {
+        const auto both = ParseFloat(text);
+        return both ? Vec2(*both) : Vec2(ParseNumbers(text, 2, 2, 0, "\"x,y\""));
+    } else if constexpr (std::same_as<T, Vec3>) {
+        return Vec3(ParseNumbers(text, 2, 3, 0, "\"x,y,z\""));
+    } else if constexpr (std::same_as<T, Vec4>) {
+        return ParseNumbers(text, 4, 4, 0, "four numbers");
+    } else if constexpr (std::same_as<T, Rect>) {
+        const Vec4 numbers = ParseNumbers(text, 4, 4, 0, "\"x,y,width,height\"");
+        return Rect::FromSize({numbers.x, numbers.y}, {numbers.z, numbers.w});
+    } else {
+        return ParseColor(Trim(text));
+    }
+}
+
+template struct ValueText<bool>;
+template struct ValueText<int>;
+template struct ValueText<float>;
+template struct ValueText<double>;
+template struct ValueText<std::string>;
+template struct ValueText<Vec2>;
+template struct ValueText<Vec3>;
+template struct ValueText<Vec4>;
+template struct ValueText<Color>;
+template struct ValueText<Rect>;
+
+} // namespace zephyrant

@@ -1,0 +1,34 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support STATIC ${support})
+target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(test_support PUBLIC platform GTest::gmock GTest::gtest_main)
+target_precompile_headers(test_support PRIVATE ${ZEPHYRANT_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
+# One executable for each layer, which also shows that the layer links without those above it.
+function(zephyrant_tests layer)
+    list(TRANSFORM ARGN REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    add_executable(${layer}_tests ${PROJECT_BINARY_DIR}/Empty.cpp ${sources})
+    target_link_libraries(${layer}_tests PRIVATE ${layer} test_support)
+    target_precompile_headers(${layer}_tests REUSE_FROM test_support)
+    # Tests do little work of their own, and build in half the time unoptimised.
+    target_compile_options(${layer}_tests PRIVATE -O0)
+    add_dependencies(${layer}_tests data)
+    gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+target_compile_options(test_support PRIVATE -O0)
+
+zephyrant_tests(platform platform)
+zephyrant_tests(kits kits)
+zephyrant_tests(engine engine)
+zephyrant_tests(game core creatures abilities items quests level ui services play)
+
+# Tests of the platform may feed it the events of the libraries under it.
+target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_LIBRARIES_INCLUDE_DIRS})
+if(TARGET playtesting)
+    target_link_libraries(game_tests PRIVATE playtesting)
+endif()

@@ -1,0 +1,92 @@
+#include "support/ApplicationTest.h"
+
+#include <fstream>
+
+namespace zephyrant {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Turns a link to a folder into a real folder of links, so that files can be put beside the linked ones.
+void Unshare(const fs::path& folder) {
+    if (!fs::is_symlink(folder)) {
+        fs::create_directory(folder);
+        return;
+    }
+    const fs::path original = fs::canonical(folder);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    for (const auto& entry : fs::directory_iterator(original))
+        fs::create_symlink(entry.path(), folder / entry.path().filename());
+}
+
+} // namespace
+
+ApplicationTest::ApplicationTest() {
+    using namespace std::chrono;
+    Options = {.DataFolder = folder_.Path() / "data",
+               .ProfileFolder = folder_.Path() / "profile",
+               .Seed = 1,
+               .StartTime = sys_days(year(2030) / January / 1)};
+    fs::create_directory_symlink(ProgramFolder() / "data", Options.DataFolder);
+    fs::create_directory(Options.ProfileFolder);
+    Start();
+}
+
+ApplicationTest::~ApplicationTest() {
+    Stop();
+    for (const std::string& error : errors_)
+        ADD_FAILURE() << "unexpected error: " << error;
+}
+
+void ApplicationTest::Restart() {
+    if (application_)
+        application_->Quit();
+    Stop();
+    Start();
+}
+
+void ApplicationTest::Stop() {
+    application_.reset();
+}
+
+void ApplicationTest::Start() {
+    application_ = std::make_unique<Application>(Options);
+    const auto record = [this](LogLevel level, std::string_view message) {
+        messages_.emplace_back(message);
+        if (level == LogLevel::Error)
+            errors_.emplace_back(message);
+    };
+    application_->Logged.Subscribe(record).Detach();
+}
+
+void ApplicationTest::WriteData(std::string_view relativePath, std::string_view content) {
+    fs::path path = Options.DataFolder;
+    for (const fs::path& step : fs::path(relativePath)) {
+        Unshare(path);
+        path /= step;
+    }
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+void ApplicationTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        application_->RunFrame(FrameSeconds);
+}
+
+void ApplicationTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool ApplicationTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double elapsed = 0; elapsed < seconds; elapsed += FrameSeconds) {
+        if (condition())
+            return true;
+        RunFrames();
+    }
+    return condition();
+}
+
+} // namespace zephyrant
