@@ -15,7 +15,8 @@ constexpr int SoundQuality = 3;
 /// Deletes what the last bake of the same file made, so that a renamed sound leaves nothing behind.
 void RemoveListed(const fs::path& listPath) {
     std::ifstream list(listPath);
-    for (std::string path; std::getline(list, path);) fs::remove(path);
+    for (std::string path; std::getline(list, path);)
+        fs::remove(path);
     fs::remove(listPath);
 }
 
@@ -24,7 +25,8 @@ void Bake(const std::string& instruments, const std::string& recipes, const fs::
     fs::create_directories(fs::absolute(list).parent_path());
     const Sox sox(list.string());
     Studio studio(sox);
-    for (const Recipe& instrument : ReadRecipes(instruments)) studio.AddInstrument(instrument);
+    for (const Recipe& instrument : ReadRecipes(instruments))
+        studio.AddInstrument(instrument);
 
     std::string baked;
     for (const Recipe& recipe : ReadRecipes(recipes)) {
@@ -44,8 +46,8 @@ void Bake(const std::string& instruments, const std::string& recipes, const fs::
     std::ofstream(list) << baked;
 }
 
-}  // namespace
-}  // namespace zephyrant
+} // namespace
+} // namespace zephyrant
 
 int main(int argc, char** argv) {
     if (argc != 5) {

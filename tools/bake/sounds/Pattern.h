@@ -8,7 +8,7 @@ namespace zephyrant {
 struct PatternPlacement {
     std::string Bars;
     int ChordOctave = 3;
-    int Transpose = 0;  ///< Semitones.
+    int Transpose = 0; ///< Semitones.
 };
 
 /// Reads a chord symbol such as "F#m7".
@@ -17,4 +17,4 @@ Chord ParseChord(const std::string& symbol);
 /// Repeats a pattern over its bars and resolves chord tones against the recipe's chords.
 std::vector<Note> ExpandPattern(const Words& pattern, const PatternPlacement& placement, const Recipe& recipe);
 
-}  // namespace zephyrant
+} // namespace zephyrant

@@ -25,11 +25,13 @@ struct Statement {
 
     template <class T>
     void Take(const std::string& option, T& value) {
-        if (const auto text = Take(option)) value = static_cast<T>(std::stof(*text));
+        if (const auto text = Take(option))
+            value = static_cast<T>(std::stof(*text));
     }
 
     std::string TakeFirst() {
-        if (Arguments.empty()) throw std::runtime_error("'" + Keyword + "' needs an argument");
+        if (Arguments.empty())
+            throw std::runtime_error("'" + Keyword + "' needs an argument");
         std::string first = Arguments.front();
         Arguments.erase(Arguments.begin());
         return first;
@@ -38,14 +40,16 @@ struct Statement {
 
 std::vector<Statement> ReadStatements(const std::string& path) {
     std::ifstream file(path);
-    if (!file) throw std::runtime_error(path + ": cannot be read");
+    if (!file)
+        throw std::runtime_error(path + ": cannot be read");
     std::vector<Statement> statements;
     int lineNumber = 0;
     for (std::string line; std::getline(file, line);) {
         ++lineNumber;
         std::istringstream words(line);
         std::string word;
-        if (!(words >> word) || word[0] == '#') continue;
+        if (!(words >> word) || word[0] == '#')
+            continue;
         if (word == "|" && !statements.empty())
             statements.back().Arguments.push_back(word);
         else
@@ -66,15 +70,24 @@ public:
 
     void Read(Statement& statement) {
         const std::string& keyword = statement.Keyword;
-        if (keyword == "instrument") Begin(RecipeKind::Instrument, statement);
-        else if (keyword == "sound") Begin(RecipeKind::Sound, statement);
-        else if (keyword == "music") Begin(RecipeKind::Music, statement);
-        else if (keyword == "synth") ReadLayer(statement);
-        else if (keyword == "play") ReadTrack(statement);
-        else if (keyword == "chords") ReadChords(statement);
-        else if (keyword == "effects") Current().Effects = statement.Arguments;
-        else if (keyword == "phrase") ReadPhrase(statement);
-        else throw std::runtime_error("unknown keyword '" + keyword + "'");
+        if (keyword == "instrument")
+            Begin(RecipeKind::Instrument, statement);
+        else if (keyword == "sound")
+            Begin(RecipeKind::Sound, statement);
+        else if (keyword == "music")
+            Begin(RecipeKind::Music, statement);
+        else if (keyword == "synth")
+            ReadLayer(statement);
+        else if (keyword == "play")
+            ReadTrack(statement);
+        else if (keyword == "chords")
+            ReadChords(statement);
+        else if (keyword == "effects")
+            Current().Effects = statement.Arguments;
+        else if (keyword == "phrase")
+            ReadPhrase(statement);
+        else
+            throw std::runtime_error("unknown keyword '" + keyword + "'");
 
         if (!statement.Options.empty())
             throw std::runtime_error("unknown option '" + statement.Options.begin()->first + "'");
@@ -82,7 +95,8 @@ public:
 
 private:
     Recipe& Current() {
-        if (Recipes.empty()) throw std::runtime_error("expected 'instrument', 'sound' or 'music' first");
+        if (Recipes.empty())
+            throw std::runtime_error("expected 'instrument', 'sound' or 'music' first");
         return Recipes.back();
     }
 
@@ -96,7 +110,8 @@ private:
         statement.Take("loudness", recipe.Loudness);
         statement.Take("release", recipe.Release);
         statement.Take("loop", recipe.Loop);
-        if (recipe.Tempo <= 0 || recipe.StepsPerBar <= 0) throw std::runtime_error("tempo and bar must be positive");
+        if (recipe.Tempo <= 0 || recipe.StepsPerBar <= 0)
+            throw std::runtime_error("tempo and bar must be positive");
         phrases_.clear();
     }
 
@@ -112,13 +127,15 @@ private:
         const Words& words = statement.Arguments;
         const auto arrow = std::find(words.begin(), words.end(), ">");
         layer.Oscillators.assign(words.begin(), arrow);
-        if (arrow != words.end()) layer.Effects.assign(arrow + 1, words.end());
+        if (arrow != words.end())
+            layer.Effects.assign(arrow + 1, words.end());
     }
 
     void ReadChords(const Statement& statement) {
         Recipe& recipe = Current();
         for (const std::string& symbol : statement.Arguments)
-            if (symbol != "|") recipe.Chords.push_back(ParseChord(symbol));
+            if (symbol != "|")
+                recipe.Chords.push_back(ParseChord(symbol));
         if (recipe.Kind == RecipeKind::Music)
             recipe.Loop = static_cast<float>(recipe.Chords.size() * recipe.StepsPerBar) * recipe.SecondsPerStep();
     }
@@ -155,7 +172,7 @@ private:
     std::map<std::string, Words> phrases_;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<Recipe> ReadRecipes(const std::string& path) {
     RecipeReader reader;
@@ -171,4 +188,4 @@ std::vector<Recipe> ReadRecipes(const std::string& path) {
     return std::move(reader.Recipes);
 }
 
-}  // namespace zephyrant
+} // namespace zephyrant

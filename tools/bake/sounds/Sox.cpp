@@ -15,7 +15,7 @@ namespace {
 constexpr int SynthesisRate = 2 * BakedSampleRate;
 /// SoX clips between effects; resonant filters and reverberation need room below full scale.
 constexpr float Headroom = 0.125f;
-constexpr float EffectTail = 3;  // seconds
+constexpr float EffectTail = 3; // seconds
 
 Words RawFile(const std::string& path, int channels) {
     return {"-t", "f32", "-r", std::to_string(BakedSampleRate), "-c", std::to_string(channels), path};
@@ -23,19 +23,22 @@ Words RawFile(const std::string& path, int channels) {
 
 void Run(std::initializer_list<Words> groups) {
     Words words = {"sox", "-R", "-D", "-V1"};
-    for (const Words& group : groups) words.insert(words.end(), group.begin(), group.end());
+    for (const Words& group : groups)
+        words.insert(words.end(), group.begin(), group.end());
     std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
+    for (std::string& word : words)
+        arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
     pid_t process = 0;
     if (posix_spawnp(&process, "sox", nullptr, nullptr, arguments.data(), environ) != 0)
         throw std::runtime_error("cannot start sox");
     int status = 0;
-    if (waitpid(process, &status, 0) != process || status != 0) throw std::runtime_error("sox refused the recipe");
+    if (waitpid(process, &status, 0) != process || status != 0)
+        throw std::runtime_error("sox refused the recipe");
 }
 
-}  // namespace
+} // namespace
 
 Sox::Sox(const std::string& scratchPrefix) : input_(scratchPrefix + ".in"), output_(scratchPrefix + ".out") {}
 
@@ -75,16 +78,18 @@ void Sox::WriteInput(const Wave& wave) const {
     std::ofstream file(input_, std::ios::binary);
     file.write(reinterpret_cast<const char*>(wave.Samples.data()),
                static_cast<std::streamsize>(wave.Samples.size() * sizeof(float)));
-    if (!file.flush()) throw std::runtime_error("cannot write " + input_);
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + input_);
 }
 
 Wave Sox::ReadOutput(int channels) const {
     std::ifstream file(output_, std::ios::binary | std::ios::ate);
-    if (!file) throw std::runtime_error("cannot read " + output_);
+    if (!file)
+        throw std::runtime_error("cannot read " + output_);
     const std::streamsize bytes = file.tellg();
     Wave wave{channels, std::vector<float>(static_cast<size_t>(bytes) / sizeof(float))};
     file.seekg(0).read(reinterpret_cast<char*>(wave.Samples.data()), bytes);
     return wave;
 }
 
-}  // namespace zephyrant
+} // namespace zephyrant

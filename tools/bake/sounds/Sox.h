@@ -28,4 +28,4 @@ private:
     std::string output_;
 };
 
-}  // namespace zephyrant
+} // namespace zephyrant

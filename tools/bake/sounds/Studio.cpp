@@ -11,14 +11,17 @@ constexpr int ConcertPitch = 69;
 constexpr float ConcertFrequency = 440;
 constexpr float OffBeatVelocity = 0.82f;
 
-float PitchRatio(int semitones) { return std::exp2(static_cast<float>(semitones) / 12); }
+float PitchRatio(int semitones) {
+    return std::exp2(static_cast<float>(semitones) / 12);
+}
 
 /// Replaces each "{ratio}" by that multiple of the note's frequency.
 Words Tune(Words words, float frequency) {
     for (std::string& word : words) {
         for (size_t open = 0; (open = word.find('{')) != std::string::npos;) {
             const size_t close = word.find('}', open);
-            if (close == std::string::npos) throw std::runtime_error("'" + word + "' lacks its '}'");
+            if (close == std::string::npos)
+                throw std::runtime_error("'" + word + "' lacks its '}'");
             word.replace(open, close - open + 1, std::to_string(frequency * std::stof(word.substr(open + 1))));
         }
     }
@@ -36,7 +39,8 @@ void ApplyEnvelope(Wave& wave, const SynthLayer& layer) {
 }
 
 void Normalize(Wave& wave, float measured, float decibels) {
-    if (!(measured > 0)) throw std::runtime_error("the result is silent");
+    if (!(measured > 0))
+        throw std::runtime_error("the result is silent");
     wave.Scale(Gain(decibels) / measured);
 }
 
@@ -55,20 +59,24 @@ Wave Resample(const Wave& source, double speed, size_t maxFrames) {
     return result;
 }
 
-}  // namespace
+} // namespace
 
 Wave Studio::Render(const Recipe& recipe) {
     const bool isMusic = recipe.Kind == RecipeKind::Music;
     Wave mix{isMusic ? 2 : 1, {}};
     Wave dry = mix;
     mix.AddPanned(RenderLayers(recipe, ConcertFrequency), 0, 1, 0);
-    for (const Track& track : recipe.Tracks) PlayTrack(recipe, track, track.Dry ? dry : mix);
-    if (!recipe.Effects.empty() && mix.Peak() > 0) mix = sox_.Process(std::move(mix), recipe.Effects);
+    for (const Track& track : recipe.Tracks)
+        PlayTrack(recipe, track, track.Dry ? dry : mix);
+    if (!recipe.Effects.empty() && mix.Peak() > 0)
+        mix = sox_.Process(std::move(mix), recipe.Effects);
     mix.Add(dry);
 
-    if (recipe.Loop) mix.WrapAt(std::max<size_t>(1, FramesIn(*recipe.Loop)));
+    if (recipe.Loop)
+        mix.WrapAt(std::max<size_t>(1, FramesIn(*recipe.Loop)));
     Normalize(mix, isMusic ? mix.Rms() : mix.LoudestRms(), recipe.Loudness);
-    if (!recipe.Loop) mix.TrimSilentTail();
+    if (!recipe.Loop)
+        mix.TrimSilentTail();
     mix.SoftenPeaks();
     return mix;
 }
@@ -94,12 +102,14 @@ const Wave& Studio::Take(const Recipe& instrument, int pitch) {
 }
 
 Wave Studio::RenderNote(const Recipe& instrument, const Note& note, float seconds) {
-    if (!note.Pitch) return Take(instrument, ConcertPitch);
+    if (!note.Pitch)
+        return Take(instrument, ConcertPitch);
 
     const int takePitch = *note.Pitch / 12 * 12 + 6;
     const Wave& take = Take(instrument, takePitch);
     const float speed = PitchRatio(*note.Pitch - takePitch);
-    if (!instrument.Release) return Resample(take, speed, SIZE_MAX);
+    if (!instrument.Release)
+        return Resample(take, speed, SIZE_MAX);
 
     const size_t held = FramesIn(seconds);
     const size_t release = FramesIn(*instrument.Release);
@@ -113,7 +123,8 @@ Wave Studio::RenderNote(const Recipe& instrument, const Note& note, float second
 
 void Studio::PlayTrack(const Recipe& recipe, const Track& track, Wave& bus) {
     const auto instrument = instruments_.find(track.Instrument);
-    if (instrument == instruments_.end()) throw std::runtime_error("no instrument named " + track.Instrument);
+    if (instrument == instruments_.end())
+        throw std::runtime_error("no instrument named " + track.Instrument);
     const float step = recipe.SecondsPerStep();
     for (const Note& note : track.Notes) {
         const float accent = note.Step % 4 == 0 ? 1 : OffBeatVelocity;
@@ -123,4 +134,4 @@ void Studio::PlayTrack(const Recipe& recipe, const Track& track, Wave& bus) {
     }
 }
 
-}  // namespace zephyrant
+} // namespace zephyrant

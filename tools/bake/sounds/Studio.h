@@ -26,4 +26,4 @@ private:
     std::map<std::pair<std::string, int>, Wave> takes_;
 };
 
-}  // namespace zephyrant
+} // namespace zephyrant

@@ -35,4 +35,4 @@ struct Wave {
     void SoftenPeaks();
 };
 
-}  // namespace zephyrant
+} // namespace zephyrant

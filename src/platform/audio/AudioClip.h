@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zephyrant {
+
+/// Names a baked sound, such as "Sounds/Coin" or "Music/Village". Its samples are read when it is first heard.
+class AudioClip {
+public:
+    AudioClip() = default;
+    explicit AudioClip(std::string_view key) : key_(key) {}
+
+    /// The clip with that key; none when there is no such sound.
+    static AudioClip Find(std::string_view key);
+    /// As a field in a data file: "" is none, and an unknown key is refused.
+    static AudioClip Parse(std::string_view text);
+
+    explicit operator bool() const { return !key_.empty(); }
+    bool operator==(const AudioClip&) const = default;
+
+    const std::string& Key() const { return key_; }
+    /// In seconds; 0 when there is no such sound.
+    float Length() const;
+    /// Music is streamed from its file, one piece at a time.
+    bool IsMusic() const { return key_.starts_with("Music/"); }
+    std::string FilePath() const;
+
+private:
+    std::string key_;
+};
+
+} // namespace zephyrant
