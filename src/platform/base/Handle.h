@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace zephyrant {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/TypeInfo.h"
+
+namespace zephyrant {
+
+struct ComponentDefinition {
+    const TypeInfo* Type = nullptr;
+    /// The fields, with the overrides of every extending template merged in.
+    DataNode Fields;
+    bool IsEnabled = true;
+};
+
+/// An object as its files describe it, with its template already merged in.
+struct ObjectDefinition {
+    std::string Name;
+    Vec2 Position{0};
+    float Rotation = 0;
+    Vec2 Scale{1};
+    bool IsActive = true;
+    std::string Tag;
+    Layer ObjectLayer = Layer::Default;
+    std::vector<ComponentDefinition> Components;
+    std::vector<ObjectDefinition> Children;
+
+    /// From an <Object> element. Throws DataError.
+    static ObjectDefinition Read(const DataNode& element);
+};
+
+struct SceneDefinition {
+    std::vector<ObjectDefinition> Objects;
+    /// Its objects are kept across scenes from the start.
+    bool IsPersistent = false;
+
+    /// From a <Scene> element. Throws DataError.
+    static SceneDefinition Read(const DataNode& element);
+};
+
+} // namespace zephyrant

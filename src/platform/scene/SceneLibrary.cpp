@@ -1,0 +1,74 @@
+#include "platform/scene/SceneLibrary.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/scene/TiledMap.h"
+
+namespace zephyrant {
+
+namespace {
+
+struct FileKind {
+    std::string_view Folder;
+    std::string_view Extension;
+
+    std::string PathOf(std::string_view name) const { return fmt::format("{}/{}{}", Folder, name, Extension); }
+    std::vector<std::string> Names() const { return ListFiles(DataPath(Folder), Extension); }
+
+    bool Has(std::string_view name) const {
+        std::error_code unreadable;
+        return name.find("..") == std::string_view::npos &&
+               std::filesystem::is_regular_file(DataPath(PathOf(name)), unreadable);
+    }
+};
+
+constexpr FileKind Scenes{"scenes", ".xml"};
+constexpr FileKind Levels{"levels", ".tmx"};
+constexpr FileKind Templates{"templates", ".xml"};
+
+} // namespace
+
+bool SceneLibrary::HasScene(std::string_view name) {
+    return Scenes.Has(name) || Levels.Has(name);
+}
+
+std::vector<std::string> SceneLibrary::SceneNames() {
+    std::vector<std::string> names = Scenes.Names();
+    for (std::string& level : Levels.Names())
+        names.push_back(std::move(level));
+    return names;
+}
+
+std::vector<std::string> SceneLibrary::TemplateNames() {
+    return Templates.Names();
+}
+
+SceneDefinition SceneLibrary::ReadScene(const std::string& name) {
+    if (Scenes.Has(name))
+        return SceneDefinition::Read(DataNode::Load(Scenes.PathOf(name)));
+    if (Levels.Has(name))
+        return SceneDefinition::Read(SceneFromTiledMap(DataNode::Load(Levels.PathOf(name)), name));
+    throw DataError(fmt::format("there is no scene \"{}\"", name));
+}
+
+bool SceneLibrary::HasTemplate(std::string_view name) const {
+    return templates_.contains(name) || Templates.Has(name);
+}
+
+const ObjectDefinition& SceneLibrary::GetTemplate(std::string_view name) {
+    if (const auto known = templates_.find(name); known != templates_.end())
+        return known->second;
+    if (!Templates.Has(name))
+        throw std::invalid_argument(fmt::format("there is no template \"{}\"", name));
+    if (std::find(beingRead_.begin(), beingRead_.end(), name) != beingRead_.end())
+        throw std::invalid_argument(fmt::format("\"{}\" contains itself", name));
+
+    beingRead_.emplace_back(name);
+    const ScopeExit done([&] { beingRead_.pop_back(); });
+    DataNode element = DataNode::Load(Templates.PathOf(name));
+    if (!element.Has("name"))
+        element.Attributes.push_back({"name", std::string(name.substr(name.rfind('/') + 1)), element.Where});
+    return templates_.emplace(name, ObjectDefinition::Read(element)).first->second;
+}
+
+} // namespace zephyrant

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/ObjectDefinition.h"
+
+namespace zephyrant {
+
+/// Reads scenes and templates from the data folder. A template is read once and kept.
+class SceneLibrary {
+public:
+    static bool HasScene(std::string_view name);
+    static std::vector<std::string> SceneNames();
+    static std::vector<std::string> TemplateNames();
+
+    /// Throws DataError.
+    SceneDefinition ReadScene(const std::string& name);
+    bool HasTemplate(std::string_view name) const;
+    /// Throws std::invalid_argument for an unknown name or a cycle, DataError for a faulty file.
+    const ObjectDefinition& GetTemplate(std::string_view name);
+
+private:
+    StringMap<ObjectDefinition> templates_;
+    std::vector<std::string> beingRead_;
+};
+
+} // namespace zephyrant

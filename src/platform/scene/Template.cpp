@@ -1,0 +1,42 @@
+#include "platform/scene/Template.h"
+
+#include "platform/scene/SceneBuilder.h"
+#include "platform/scene/SceneLibrary.h"
+#include "platform/scene/World.h"
+
+namespace zephyrant {
+
+Template Template::Find(std::string_view name) {
+    Template found;
+    if (Service<SceneLibrary>().HasTemplate(name))
+        found.name_ = name;
+    return found;
+}
+
+Template Template::Parse(std::string_view name) {
+    Template found = Find(name);
+    if (!found && !name.empty())
+        ThrowMalformed(name, "a template");
+    return found;
+}
+
+const std::string& Template::ObjectName() const {
+    return Service<SceneLibrary>().GetTemplate(name_).Name;
+}
+
+SceneObject& Template::Instantiate(const Placement& placement) const {
+    const ObjectDefinition& definition = Service<SceneLibrary>().GetTemplate(name_);
+    SceneBuilder builder;
+    builder.Build({&definition, 1}, Service<World>().ActiveScene(), placement.Parent);
+    SceneObject& copy = *builder.Roots().front();
+    if (placement.Position)
+        copy.SetPosition(*placement.Position);
+    if (placement.Rotation)
+        copy.SetRotation(*placement.Rotation);
+    if (placement.Prepare)
+        placement.Prepare(copy);
+    builder.Activate();
+    return copy;
+}
+
+} // namespace zephyrant

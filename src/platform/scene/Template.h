@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zephyrant {
+
+class SceneObject;
+
+/// Where and how a copy of a template is made. What is left out stays as the template has it.
+struct Placement {
+    /// In the world.
+    std::optional<Vec2> Position;
+    std::optional<float> Rotation;
+    SceneObject* Parent = nullptr;
+    /// Runs when the copy's fields are set and before any of its hooks.
+    std::function<void(SceneObject&)> Prepare;
+};
+
+/// A stored object, "templates/<name>.xml", from which copies are made. Empty by default.
+class Template {
+public:
+    Template() = default;
+    /// Empty when there is no such template.
+    static Template Find(std::string_view name);
+    /// Empty for ""; throws for an unknown name.
+    static Template Parse(std::string_view name);
+
+    explicit operator bool() const { return !name_.empty(); }
+    /// "Props/Chest".
+    const std::string& Name() const { return name_; }
+    /// The name that its copies have: "Chest".
+    const std::string& ObjectName() const;
+
+    /// Throws when the template is empty or faulty.
+    SceneObject& Instantiate(const Placement& placement = {}) const;
+
+    bool operator==(const Template&) const = default;
+
+private:
+    std::string name_;
+};
+
+} // namespace zephyrant

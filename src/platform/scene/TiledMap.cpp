@@ -1,0 +1,141 @@
+#include "platform/scene/TiledMap.h"
+
+#include <fmt/core.h>
+
+namespace zephyrant {
+
+namespace {
+
+constexpr float PixelsPerUnit = 64;
+
+/// Tiled's y runs down.
+Vec2 ToUnits(Vec2 pixels) {
+    return Vec2(pixels.x, -pixels.y) / PixelsPerUnit;
+}
+
+std::string ToText(Vec2 point) {
+    return fmt::format("{},{}", point.x, point.y);
+}
+
+void Set(DataNode& object, std::string name, std::string value) {
+    object.Attributes.push_back({std::move(name), std::move(value), object.Where});
+}
+
+void SetBox(DataNode& object, Vec2 min, Vec2 size) {
+    Set(object, "Shape.Box", ToText(min) + "," + ToText(size));
+}
+
+void CopyProperties(const DataNode& source, DataNode& object) {
+    const DataNode* properties = source.FindChild("properties");
+    if (!properties)
+        return;
+    for (const DataNode& property : properties->Children) {
+        std::string value = property.Get("value", property.Text);
+        // Tiled puts a colour's alpha first.
+        if (property.Get("type", "") == "color" && value.size() == 9)
+            value = "#" + value.substr(3) + value.substr(1, 2);
+        object.Attributes.push_back({property.Get("name"), std::move(value), property.Where});
+    }
+}
+
+void SetOutline(DataNode& object, const DataNode& outline, bool isClosed) {
+    std::vector<Vec2> points;
+    for (const std::string_view pair : Split(outline.RequireAttribute("points").Value, " "))
+        points.push_back(ToUnits(outline.Where.Blame("points", [&] { return ParseValue<Vec2>(pair); })));
+    if (points.size() < (isClosed ? 3u : 2u))
+        outline.Fail("the outline has too few points");
+
+    float doubledArea = 0;
+    for (std::size_t i = 0, last = points.size() - 1; i < points.size(); last = i++)
+        doubledArea += points[last].x * points[i].y - points[i].x * points[last].y;
+    if (isClosed && doubledArea < 0)
+        std::reverse(points.begin(), points.end());
+
+    std::string text;
+    for (const Vec2 point : points)
+        text += ToText(point) + ";";
+    Set(object, "Shape.Points", text);
+    Set(object, "Shape.IsClosed", isClosed ? "true" : "false");
+}
+
+class MapReader {
+public:
+    MapReader(const DataNode& map, const std::string& sceneName)
+        : size_(map.Get<float>("width") * map.Get<float>("tilewidth") / PixelsPerUnit,
+                map.Get<float>("height") * map.Get<float>("tileheight") / PixelsPerUnit),
+          root_{.Name = "Object", .Where = map.Where} {
+        Set(root_, "name", sceneName);
+        SetBox(root_, Vec2(0), size_);
+        CopyProperties(map, root_);
+        ReadLayers(map, root_);
+    }
+
+    DataNode TakeRoot() { return std::move(root_); }
+
+private:
+    void ReadLayers(const DataNode& container, DataNode& parent) {
+        for (const DataNode& layer : container.Children) {
+            if (layer.Name == "objectgroup") {
+                for (const DataNode& entry : layer.Children)
+                    if (entry.Name == "object")
+                        parent.Children.push_back(ReadObject(entry));
+            } else if (layer.Name == "group") {
+                parent.Children.push_back(ReadGroup(layer));
+            } else if (layer.Name == "layer" || layer.Name == "imagelayer") {
+                layer.Fail("a level has object layers only");
+            }
+        }
+    }
+
+    DataNode ReadGroup(const DataNode& group) {
+        DataNode object = NewObject(group);
+        CopyProperties(group, object);
+        ReadLayers(group, object);
+        return object;
+    }
+
+    DataNode ReadObject(const DataNode& entry) const {
+        DataNode object = NewObject(entry);
+        if (const std::string type = entry.Get("type", entry.Get("class", "")); !type.empty())
+            Set(object, "template", type);
+        const float rotation = -entry.Get("rotation", 0.0f);
+        if (rotation != 0)
+            Set(object, "rotation", fmt::format("{}", rotation));
+
+        Vec2 position = Vec2(0, size_.y) + ToUnits({entry.Get("x", 0.0f), entry.Get("y", 0.0f)});
+        const Vec2 size = Vec2(entry.Get("width", 0.0f), entry.Get("height", 0.0f)) / PixelsPerUnit;
+        if (const DataNode* polygon = entry.FindChild("polygon")) {
+            SetOutline(object, *polygon, true);
+        } else if (const DataNode* path = entry.FindChild("polyline")) {
+            SetOutline(object, *path, false);
+        } else if (size.x > 0 && size.y > 0) {
+            // Tiled places a rectangle by its top left corner; ours stand on the middle of their bottom edge.
+            position += Rotated({size.x / 2, -size.y}, rotation);
+            SetBox(object, {-size.x / 2, 0}, size);
+        }
+        Set(object, "position", ToText(position));
+        CopyProperties(entry, object);
+        return object;
+    }
+
+    static DataNode NewObject(const DataNode& source) {
+        DataNode object{.Name = "Object", .Where = source.Where};
+        if (const std::string name = source.Get("name", ""); !name.empty())
+            Set(object, "name", name);
+        return object;
+    }
+
+    Vec2 size_;
+    DataNode root_;
+};
+
+} // namespace
+
+DataNode SceneFromTiledMap(const DataNode& map, const std::string& sceneName) {
+    map.RequireName("map");
+    DataNode scene{.Name = "Scene", .Where = map.Where};
+    scene.Children.push_back(MapReader(map, sceneName).TakeRoot());
+    return scene;
+}
+
+} // namespace zephyrant

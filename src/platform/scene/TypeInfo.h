@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/base/DataNode.h"
+#include "platform/scene/Component.h"
+
+#include <any>
+#include <span>
+#include <typeindex>
+
+namespace zephyrant {
+
+/// Where a field is being read.
+struct FieldContext {
+    /// The object from which paths start; null outside a scene.
+    SceneObject* Owner = nullptr;
+    SourceLocation Where;
+
+    /// The object at a path: "Child", "../Sibling", "." or "/Root/Child". Throws when there is none.
+    SceneObject& Resolve(std::string_view path) const;
+};
+
+/// What can be done with a value of one type without knowing the type. What the type cannot do is null.
+struct ValueOperations {
+    void (*Parse)(void* value, std::string_view text, const FieldContext&) = nullptr;
+    void (*ReadElement)(void* value, const DataNode&, const FieldContext&) = nullptr;
+    std::any (*Copy)(const void* value) = nullptr;
+    void (*Assign)(void* value, const std::any& from) = nullptr;
+    /// Parsing adds to the value rather than replacing it.
+    bool Accumulates = false;
+};
+
+struct FieldInfo {
+    using Visitor = std::function<void(void* value)>;
+
+    std::string_view Name;
+    std::type_index Type;
+    const ValueOperations* Operations;
+    /// Shows the visitor the field's value within its owner, and keeps its changes if `writes` is set.
+    std::function<void(void* owner, bool writes, const Visitor&)> Access;
+    /// Described by a getter and a setter.
+    bool IsProperty = false;
+    /// For tools.
+    std::vector<std::any> Metadata;
+
+    std::any Get(void* owner) const;
+    void Set(void* owner, const std::any& value) const;
+
+    FieldInfo& With(std::any metadata) {
+        Metadata.push_back(std::move(metadata));
+        return *this;
+    }
+};
+
+/// A member function that scene data can call by name.
+struct OperationInfo {
+    std::string_view Name;
+    /// `void` when it takes no argument.
+    std::type_index Parameter;
+    /// Null when the argument cannot be written as text.
+    std::any (*ParseArgument)(std::string_view text, const FieldContext&);
+    std::function<void(void* owner, const std::any& argument)> Invoke;
+};
+
+/// A type's table of fields and operations, as its `Describe` lists them. An "owner" is the address of the whole
+/// object: for a component, `dynamic_cast<void*>(&component)`.
+struct TypeInfo {
+    std::string Name;
+    std::type_index Type;
+    std::vector<FieldInfo> Fields;
+    std::vector<OperationInfo> Operations;
+    std::vector<std::any> Metadata;
+    /// Null for a record that is no component.
+    std::unique_ptr<Component> (*CreateComponent)() = nullptr;
+    FrameHooks Hooks;
+
+    const FieldInfo* FindField(std::string_view name) const;
+    const OperationInfo* FindOperation(std::string_view name) const;
+
+    /// Sets fields from an element's attributes and then from its child elements. Throws DataError.
+    void Read(void* owner, const DataNode& node, SceneObject* pathsFrom) const;
+};
+
+/// Every type with a ZEPHYRANT_COMPONENT line. Complete before `main` runs and never changed after.
+namespace ComponentTypes {
+
+const TypeInfo* Find(std::string_view name);
+const TypeInfo* Find(std::type_index type);
+/// In order of name.
+std::vector<const TypeInfo*> All();
+bool Register(TypeInfo type);
+
+} // namespace ComponentTypes
+
+} // namespace zephyrant

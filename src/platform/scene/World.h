@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/base/Strings.h"
+#include "platform/scene/Component.h"
+
+#include <list>
+
+namespace zephyrant {
+
+struct Scene {
+    std::string Name;
+    std::vector<std::unique_ptr<SceneObject>> Roots;
+
+    /// The object at a path from one of the roots, active or not.
+    SceneObject* FindByPath(std::string_view path) const;
+};
+
+enum class SceneLoad {
+    /// Unloads the open scenes first.
+    Replace,
+    Additive,
+};
+
+/// The open scenes and all their objects: `Service<World>()`.
+class World {
+public:
+    World();
+    ~World();
+
+    /// Loads "scenes/<name>.xml" or "levels/<name>.tmx" at the start of the next frame. A scene that cannot be read is
+    /// a logged error and changes nothing.
+    void LoadScene(std::string name, SceneLoad mode = SceneLoad::Replace);
+    /// Loads at once and throws DataError; for use between frames.
+    void LoadSceneNow(const std::string& name, SceneLoad mode = SceneLoad::Replace);
+    /// At the start of the next frame, in turn with the loads.
+    void UnloadScene(std::string name);
+    bool IsLoaded(std::string_view name) const;
+    static bool SceneExists(std::string_view name);
+
+    /// The scene loaded last, which receives new root objects.
+    Scene& ActiveScene();
+    /// Game time since the last scene was loaded.
+    double TimeSinceSceneLoad() const { return GameClock().Time() - loadTime_; }
+    /// Moves the root above the object out of its scene, so that it outlives every scene.
+    void KeepAcrossScenes(SceneObject& object);
+
+    /// The first active object of that name, anywhere; a path goes on from there, and a leading "/" means a root.
+    SceneObject* Find(std::string_view nameOrPath) const;
+    /// As Find, but throws when nothing is there.
+    SceneObject& Require(std::string_view nameOrPath) const;
+    /// The object at a path from a root, active or not.
+    SceneObject* FindByPath(std::string_view path) const;
+    /// Active objects only. Cheap enough for every frame.
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    /// Those kept across scenes come first.
+    std::vector<SceneObject*> Roots() const;
+
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (SceneObject* root : Roots())
+            if (includeInactive || root->IsActive())
+                for (T* component : root->GetComponentsInChildren<T>(includeInactive))
+                    found.push_back(component);
+        return found;
+    }
+
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (SceneObject* root : Roots())
+            if (includeInactive || root->IsActive())
+                if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                    return found;
+        return nullptr;
+    }
+
+    /// With the scene's name, after its objects have been created and enabled.
+    Event<const std::string&> SceneLoaded;
+    Event<const std::string&> SceneUnloaded;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    struct DoomedObject {
+        Handle<SceneObject> Object;
+        double Time;
+    };
+
+    void RunRequests();
+    void UnloadNow(std::list<Scene>::iterator scene);
+    void UnloadAll();
+    void Clear(Scene& scene);
+    void EndFrame();
+    void FreeTheDead();
+    void Retag(SceneObject& object, const std::string& newTag);
+    void TellRunningComponents(const std::function<void(Component&)>& tell) const;
+
+    Scene persistent_;
+    std::list<Scene> scenes_;
+    std::vector<std::function<void()>> requests_;
+    StringMap<std::vector<SceneObject*>> tagged_;
+    double loadTime_ = 0;
+
+    std::vector<DoomedObject> doomedObjects_;
+    std::vector<Handle<Component>> doomedComponents_;
+    /// Destroyed, but perhaps still on the call stack: freed at the end of the frame.
+    std::vector<std::unique_ptr<SceneObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace zephyrant

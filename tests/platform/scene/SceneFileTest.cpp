@@ -1,0 +1,132 @@
+#include "platform/scene/Shape.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TypeBuilder.h"
+#include "support/SceneTest.h"
+
+namespace zephyrant {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+class Gadget : public Component {
+public:
+    struct Cog {
+        int Teeth = 0;
+        static void Describe(auto& type) { type.Field("Teeth", &Cog::Teeth); }
+    };
+
+    int Power = 0;
+    std::string Label;
+    Handle<Gadget> Twin;
+    Template Spare;
+    std::vector<Cog> Cogs;
+    SceneEvent Used;
+    Event<int> Charged;
+
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Power", &Gadget::Power);
+        type.Field("Label", &Gadget::Label);
+        type.Field("Twin", &Gadget::Twin);
+        type.Field("Spare", &Gadget::Spare);
+        type.Field("Cog", &Gadget::Cogs);
+        type.Field("Used", &Gadget::Used);
+        type.Field("Charged", &Gadget::Charged);
+        type.Operation("Boost", &Gadget::Boost);
+        type.Operation("Append", &Gadget::Append);
+    }
+
+    void Boost(int amount) { Power += amount; }
+    void Append(std::string_view text) { Label += text; }
+};
+
+ZEPHYRANT_COMPONENT(Gadget);
+
+class SceneFile : public SceneTest {
+protected:
+    SceneFile() {
+        WriteData("templates/Test/Machine.xml", R"x(<Object scale="2" layer="Item">
+            <Gadget Power="1" Label="base" Twin="Arm" Used="Arm:Append(a)"><Cog Teeth="8"/></Gadget>
+            <Object name="Arm" position="1,0"><Gadget Power="2"/><Object name="Hand"/></Object></Object>)x");
+    }
+};
+
+TEST_F(SceneFile, AnObjectExtendsItsTemplate) {
+    Load(R"(<Object name="M" template="Test/Machine" Arm.Gadget.Power="5" Arm.Hand.active="false">
+              <Gadget Label="own" Spare="Test/Machine"><Cog Teeth="12"/></Gadget>
+              <Object name="Arm/Hand" position="0,3"/>
+            </Object>)");
+    const Gadget& gadget = At<Gadget>("M");
+    EXPECT_EQ(gadget.Power, 1);
+    EXPECT_EQ(gadget.Label, "own");
+    EXPECT_EQ(gadget.Twin->Power, 5);
+    EXPECT_EQ(gadget.Cogs.at(1).Teeth, 12);
+    EXPECT_EQ(At("M/Arm/Hand").Position(), Vec2(2, 6));
+    EXPECT_FALSE(At("M/Arm/Hand").IsActive());
+
+    SceneObject& copy = gadget.Spare.Instantiate({.Position = Vec2(7, 0)});
+    EXPECT_EQ(copy.Name(), "Machine");
+    EXPECT_EQ(copy.RequireComponent<Gadget>().Twin->Object().Position(), Vec2(9, 0));
+}
+
+TEST_F(SceneFile, EventsCallOperationsInOrderAndSkipTargetsThatAreGone) {
+    Load(R"x(<Object name="M" template="Test/Machine" Gadget.Used="Arm:Gadget.Append(b); /Far:SetActive(true)">
+              <Gadget><Used target="Arm" call="Append" value="c"/><Charged target="Arm" call="Boost"/></Gadget>
+            </Object>)x");
+    Load(R"(<Object name="Far" active="false"/>)", "Other");
+    At<Gadget>("M").Used.Raise();
+    At<Gadget>("M").Charged.Raise(40);
+    EXPECT_EQ(At<Gadget>("M/Arm").Label, "abc");
+    EXPECT_EQ(At<Gadget>("M/Arm").Power, 42);
+    EXPECT_TRUE(At("Far").IsActive());
+
+    At("M/Arm").Destroy();
+    RunFrames();
+    At<Gadget>("M").Used.Raise();
+}
+
+TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
+    WriteData("templates/Test/Loop.xml", "<Object>\n<Object template='Test/Loop'/></Object>");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Widget/>", "scenes/Test.xml:2: there is no component \"Widget\""},
+        {"<Gadget Pwoer='1'/>", "scenes/Test.xml:2: Gadget has no field \"Pwoer\""},
+        {"<Gadget Power='lots'/>", "scenes/Test.xml:2: Power: \"lots\" is not an integer"},
+        {"<Gadget Twin='../Nobody'/>", "scenes/Test.xml:2: Twin: there is no object"},
+        {"<Gadget Spare='Nothing'/>", "scenes/Test.xml:2: Spare: \"Nothing\" is not a template"},
+        {"<Gadget Used='Explode'/>", "scenes/Test.xml:2: Used: A has no operation \"Explode\""},
+        {"<Gadget Used='Boost'/>", "scenes/Test.xml:2: Used: Boost needs a value"},
+        {"<Object postion='1,2'/>", "scenes/Test.xml:2: an object has no attribute \"postion\""},
+        {"<Object template='Nothing'/>", "scenes/Test.xml:2: template: there is no template \"Nothing\""},
+        {"<Object template='Test/Loop'/>", "templates/Test/Loop.xml:2: template: \"Test/Loop\" contains itself"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { Load("<Object name='A' tag='Player'>\n" + test.first + "</Object>"); },
+                    ThrowsMessage<DataError>(StartsWith(test.second)));
+        RunFrames();
+        EXPECT_EQ(HandleTarget::LiveCount(), 0u) << test.first;
+    }
+}
+
+TEST_F(SceneFile, ATiledMapBecomesObjectsInWorldUnits) {
+    WriteData("levels/Yard.tmx", R"(<map width="20" height="10" tilewidth="64" tileheight="64">
+        <properties><property name="template" value="Test/Machine"/><property name="scale" value="1"/></properties>
+        <objectgroup>
+          <object name="Arm" x="128" y="576"><point/></object>
+          <object name="Box" type="Test/Machine" x="64" y="512" width="256" height="128">
+            <properties><property name="Gadget.Power" value="9"/></properties></object>
+        </objectgroup>
+        <group name="Wing"><objectgroup><object name="Ramp" x="640" y="640"><polygon points="0,0 128,-64 128,0"/></object></objectgroup></group>
+      </map>)");
+    Service<World>().LoadSceneNow("Yard");
+    EXPECT_EQ(At<Shape>("Yard").Bounds(), (Rect{{0, 0}, {20, 10}}));
+    EXPECT_EQ(At<Gadget>("Yard").Twin->Object().Position(), Vec2(2, 1));
+    EXPECT_EQ(At("Yard/Box").Position(), Vec2(3, 0));
+    EXPECT_EQ(At<Shape>("Yard/Box").Bounds(), (Rect{{-2, 0}, {2, 2}}));
+    EXPECT_EQ(At<Gadget>("Yard/Box").Power, 9);
+    EXPECT_THAT(At<Shape>("Yard/Wing/Ramp").Points, ElementsAre(Vec2(2, 0), Vec2(2, 1), Vec2(0, 0)));
+}
+
+} // namespace
+} // namespace zephyrant
