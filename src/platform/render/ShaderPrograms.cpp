@@ -1,0 +1,66 @@
+#include "platform/render/ShaderPrograms.h"
+
+#include "platform/base/Application.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+#include "platform/base/ScopeExit.h"
+
+#include <GLES3/gl3.h>
+
+namespace zephyrant {
+namespace {
+
+using InfoLog = std::array<char, 1024>;
+
+void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
+    const auto body = ReadFile(DataPath(file));
+    if (!body)
+        throw DataError(file + ": cannot be read");
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}#line 1\n{}", defines, *body);
+    const char* text = source.c_str();
+
+    const GLuint shader = glCreateShader(stage);
+    const ScopeExit release([shader] { glDeleteShader(shader); });
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        InfoLog log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw DataError(fmt::format("{}: {}", file, log.data()));
+    }
+    glAttachShader(program, shader);
+}
+
+GlObject Link(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+    GlObject program(GlObject::Kind::Program);
+    Attach(program.Name(), GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", vertex), defines);
+    Attach(program.Name(), GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", fragment), defines);
+    glLinkProgram(program.Name());
+    GLint linked = 0;
+    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+    if (!linked) {
+        InfoLog log{};
+        glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
+        throw DataError(fmt::format("shaders/{}.frag: {}", fragment, log.data()));
+    }
+    return program;
+}
+
+} // namespace
+
+bool ShaderPrograms::Exists(std::string_view fragmentShader) {
+    return std::filesystem::exists(DataPath(fmt::format("shaders/{}.frag", fragmentShader)));
+}
+
+unsigned ShaderPrograms::Use(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+    const std::string key = fmt::format("{} {} {}", vertex, fragment, defines);
+    auto found = programs_.find(key);
+    if (found == programs_.end())
+        found = programs_.emplace(key, Link(vertex, fragment, defines)).first;
+    glUseProgram(found->second.Name());
+    return found->second.Name();
+}
+
+} // namespace zephyrant

@@ -1,0 +1,89 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include "platform/base/Application.h"
+#include "platform/base/DataNode.h"
+#include "platform/base/Files.h"
+
+#include <zstd.h>
+
+namespace zephyrant {
+namespace {
+
+/// Rows unpacked at a time, so that a page is never in memory twice.
+constexpr int StripRows = 32;
+
+std::filesystem::path AtlasPath(std::string_view file) {
+    return DataPath("atlases") / file;
+}
+
+bool Unpack(const std::string& packed, Texture& texture) {
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+    std::vector<atlas::Texel> strip;
+    for (int row = 0; row < texture.Height(); row += StripRows) {
+        const int rows = std::min(StripRows, texture.Height() - row);
+        strip.resize(static_cast<std::size_t>(rows) * texture.Width());
+        ZSTD_outBuffer output{strip.data(), strip.size() * sizeof(atlas::Texel), 0};
+        while (output.pos < output.size) {
+            const std::size_t progress = input.pos + output.pos;
+            if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &output, &input)) ||
+                input.pos + output.pos == progress)
+                return false;
+        }
+        texture.Write(0, row, texture.Width(), rows, strip.data());
+    }
+    return true;
+}
+
+} // namespace
+
+SpriteLibrary::SpriteLibrary() {
+    const auto bytes = ReadFile(AtlasPath(atlas::IndexFile));
+    if (!bytes)
+        return;
+    try {
+        index_ = atlas::Decode<atlas::Index>(*bytes);
+    } catch (const std::runtime_error& error) {
+        throw DataError(fmt::format("atlases/{}: {}", atlas::IndexFile, error.what()));
+    }
+    pages_.resize(index_.Pages.size());
+    for (const atlas::SpriteRecord& record : index_.Sprites) {
+        const Sprite sprite(&record);
+        byName_.emplace(record.Name, sprite);
+        byId_[std::string(sprite.Id())].push_back(sprite);
+    }
+}
+
+Sprite SpriteLibrary::Find(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? Sprite() : found->second;
+}
+
+std::span<const Sprite> SpriteLibrary::WithId(std::string_view id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? std::span<const Sprite>() : found->second;
+}
+
+const Texture& SpriteLibrary::PageOf(Sprite sprite) {
+    Page& page = pages_.at(sprite.Record()->Page);
+    page.IdleFrames = 0;
+    if (!page.Loaded) {
+        const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
+        page.Loaded.emplace(record.Width, record.Height, TextureFormat::Color);
+        if (!Unpack(ReadFile(AtlasPath(record.File)).value_or(""), *page.Loaded))
+            Log::Error("atlases/{} is missing or damaged", record.File);
+    }
+    return *page.Loaded;
+}
+
+void SpriteLibrary::AgePages() {
+    for (Page& page : pages_)
+        if (page.Loaded && ++page.IdleFrames > PageLifetime)
+            page.Loaded.reset();
+}
+
+int SpriteLibrary::LoadedPageCount() const {
+    return static_cast<int>(std::ranges::count_if(pages_, [](const Page& page) { return page.Loaded.has_value(); }));
+}
+
+} // namespace zephyrant

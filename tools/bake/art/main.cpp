@@ -1,0 +1,194 @@
+// bake_art OUTPUT CACHE ART...: turns the SVG sheets below each ART folder into atlas pages and
+// their index in OUTPUT. CACHE remembers drawn sheets and packed atlases by their contents.
+#include "Packing.h"
+#include "SvgSheet.h"
+
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace zephyrant::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int CompressionLevel = 3;
+/// The atlas of a sheet that is only there to be recoloured by others.
+constexpr std::string_view NoAtlas = "None";
+
+struct Sheet {
+    fs::path File;
+    std::string Name, Svg;
+
+    std::string Key() const { return fmt::format("{}\n{}\n{}", atlas::Version, Name, Svg); }
+};
+
+std::string Read(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw std::runtime_error("cannot read " + file.string());
+    return (std::ostringstream() << stream.rdbuf()).str();
+}
+
+/// Whole or not at all, so that an interrupted build leaves nothing that looks finished.
+void Write(const fs::path& file, std::string_view bytes) {
+    const fs::path partial = file.string() + ".partial";
+    if (!(std::ofstream(partial, std::ios::binary) << bytes << std::flush)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    fs::rename(partial, file);
+}
+
+std::string Compress(const void* bytes, std::size_t size) {
+    std::string packed(ZSTD_compressBound(size), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes, size, CompressionLevel));
+    return packed;
+}
+
+std::string Expand(const std::string& packed) {
+    std::string bytes(ZSTD_getFrameContentSize(packed.data(), packed.size()), '\0');
+    ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
+    return bytes;
+}
+
+std::string Digest(const std::string& key) {
+    return fmt::format("{:016x}", std::hash<std::string>()(key));
+}
+
+auto Blaming(const fs::path& file, auto work) {
+    try {
+        return work();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+class Baker {
+public:
+    Baker(fs::path output, fs::path cache) : output_(std::move(output)), cache_(std::move(cache)) {
+        fs::create_directories(output_);
+        fs::create_directories(cache_);
+    }
+
+    void AddFolder(const fs::path& folder) {
+        if (!fs::exists(folder))
+            return;
+        const std::set<fs::path> files(fs::recursive_directory_iterator(folder), {});
+        for (const auto& file : files) {
+            if (file.extension() != ".svg")
+                continue;
+            Blaming(file, [&] {
+                const auto readBeside = [&](const std::string& path) { return Read(file.parent_path() / path); };
+                const std::string svg = ResolveSheet(Read(file), readBeside);
+                const auto name = file.lexically_relative(folder).replace_extension().generic_string();
+                if (const auto atlasName = AtlasOfSheet(svg); atlasName != NoAtlas)
+                    atlases_[atlasName].push_back({file, name, svg});
+            });
+        }
+    }
+
+    void Bake() {
+        atlas::Index whole;
+        for (const auto& [name, sheets] : atlases_) {
+            atlas::Index part = IndexOf(name, sheets);
+            for (auto& sprite : part.Sprites) {
+                sprite.Page += static_cast<std::uint32_t>(whole.Pages.size());
+                whole.Sprites.push_back(std::move(sprite));
+            }
+            for (const auto& page : part.Pages)
+                whole.Pages.push_back(page);
+        }
+        Write(Keep(output_ / atlas::IndexFile), atlas::Encode(whole));
+        for (const auto& page : whole.Pages)
+            Keep(output_ / page.File);
+        RemoveLeftovers();
+    }
+
+private:
+    fs::path Keep(const fs::path& file) { return *kept_.insert(file).first; }
+    fs::path CacheOf(const Sheet& sheet) { return Keep(cache_ / (Digest(sheet.Key()) + ".sheet")); }
+
+    atlas::Index IndexOf(const std::string& name, const std::vector<Sheet>& sheets) {
+        std::string key;
+        for (const auto& sheet : sheets)
+            key += CacheOf(sheet).filename().string();
+        const std::string stem = fmt::format("{}-{}", name, Digest(key));
+        const fs::path cached = Keep(cache_ / (stem + ".atlas"));
+        if (fs::exists(cached)) {
+            auto index = atlas::Decode<atlas::Index>(Read(cached));
+            const auto isBaked = [&](const auto& page) { return fs::exists(output_ / page.File); };
+            if (std::all_of(index.Pages.begin(), index.Pages.end(), isBaked))
+                return index;
+        }
+        auto index = Pack(stem, sheets);
+        Write(cached, atlas::Encode(index));
+        return index;
+    }
+
+    atlas::Index Pack(const std::string& stem, const std::vector<Sheet>& sheets) {
+        std::vector<LooseSprite> sprites;
+        for (const auto& sheet : sheets) {
+            for (auto& sprite : SpritesOf(sheet))
+                sprites.push_back(std::move(sprite));
+        }
+        atlas::Index index;
+        for (const auto& page : PackPages(sprites)) {
+            const auto file = fmt::format("{}-{}.page", stem, index.Pages.size());
+            Write(output_ / file, Compress(page.Texels.data(), page.Texels.size() * sizeof(atlas::Texel)));
+            index.Pages.push_back({file, page.Width, page.Height});
+            fmt::print("{}: {} x {} texels\n", file, page.Width, page.Height);
+        }
+        for (auto& sprite : sprites)
+            index.Sprites.push_back(std::move(sprite.Record));
+        return index;
+    }
+
+    std::vector<LooseSprite> SpritesOf(const Sheet& sheet) {
+        const fs::path cached = CacheOf(sheet);
+        if (fs::exists(cached))
+            return atlas::Decode<std::vector<LooseSprite>>(Expand(Read(cached)));
+        auto sprites = Blaming(sheet.File, [&] { return DrawSheet(sheet.Name, sheet.Svg); });
+        const auto bytes = atlas::Encode(sprites);
+        Write(cached, Compress(bytes.data(), bytes.size()));
+        return sprites;
+    }
+
+    void RemoveLeftovers() const {
+        const std::set<fs::path> ours{".page", ".sheet", ".atlas", ".partial"};
+        for (const auto& folder : {output_, cache_}) {
+            for (const auto& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
+                if (ours.contains(file.extension()) && !kept_.contains(file))
+                    fs::remove(file);
+            }
+        }
+    }
+
+    fs::path output_, cache_;
+    std::map<std::string, std::vector<Sheet>> atlases_;
+    std::set<fs::path> kept_;
+};
+
+} // namespace
+} // namespace zephyrant::bake
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        fmt::print(stderr, "usage: bake_art OUTPUT CACHE ART...\n");
+        return 2;
+    }
+    try {
+        zephyrant::bake::Baker baker(argv[1], argv[2]);
+        for (int folder = 3; folder < argc; ++folder)
+            baker.AddFolder(argv[folder]);
+        baker.Bake();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bake_art: {}\n", error.what());
+        return 1;
+    }
+}
