@@ -1,0 +1,144 @@
+#include "platform/device/Preferences.h"
+
+#include "platform/base/Application.h"
+#include "platform/base/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace zephyrant {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view FileName = "preferences.json";
+constexpr std::string_view BackupName = "preferences.backup.json";
+
+std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
+    if (json.is_string())
+        return json.get<std::string>();
+    if (!json.is_number())
+        return std::nullopt;
+    const auto number = json.get<double>();
+    if (json.is_number_integer() && number >= std::numeric_limits<int>::min() &&
+        number <= std::numeric_limits<int>::max())
+        return static_cast<int>(number);
+    if (std::abs(number) <= std::numeric_limits<float>::max())
+        return static_cast<float>(number);
+    return std::nullopt;
+}
+
+std::string ToText(const Preferences::Values& values) {
+    auto json = nlohmann::json::object();
+    for (const auto& entry : values)
+        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+/// Renames the file to the first free "<name>.damaged-N".
+bool SetAside(const fs::path& file) {
+    std::error_code failure;
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(aside, failure); ++n)
+        aside = fmt::format("{}.damaged-{}", file.string(), n);
+    fs::rename(file, aside, failure);
+    if (failure)
+        Log::Warning("{} is damaged and cannot be set aside: {}", file.string(), failure.message());
+    else
+        Log::Warning("{} is damaged and has been set aside as {}", file.string(), aside.filename().string());
+    return !failure;
+}
+
+} // namespace
+
+Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe([this] { Flush(); })) {
+    // A missing file is a fresh start, unless it is missing because it was set aside.
+    std::error_code unreadable;
+    const bool wasSetAside = fs::exists(ProfilePath(FileName).concat(".damaged-1"), unreadable);
+    if (Load(ProfilePath(FileName)) || !(wasDamaged_ || wasSetAside))
+        return;
+    if (Load(ProfilePath(BackupName))) {
+        Log::Warning("The preferences have been restored from {}", BackupName);
+        isDirty_ = true;
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const auto found = values_.find(key);
+    const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const auto found = values_.find(key);
+    if (found == values_.end() || std::holds_alternative<std::string>(found->second))
+        return fallback;
+    // JSON does not tell 1 from 1.0, so a whole number serves as a real one.
+    const float* value = std::get_if<float>(&found->second);
+    return value ? *value : static_cast<float>(std::get<int>(found->second));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto found = values_.find(key);
+    const std::string* value = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    isDirty_ |= values_.erase(std::string(key)) > 0;
+}
+
+bool Preferences::Flush() {
+    if (!isDirty_)
+        return true;
+    try {
+        if (!mayWrite_)
+            throw std::runtime_error("a damaged file is in the way");
+        WriteFileDurably(ProfilePath(FileName), ToText(values_), ProfilePath(BackupName));
+        isDirty_ = false;
+    } catch (const std::exception& error) {
+        Log::Warning("The preferences cannot be saved: {}", error.what());
+        FlushFailed.Raise();
+    }
+    return !isDirty_;
+}
+
+std::optional<Preferences::Values> Preferences::Parse(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+        return std::nullopt;
+    Values values;
+    for (const auto& member : json.items()) {
+        auto value = ToValue(member.value());
+        if (!value)
+            return std::nullopt;
+        values[member.key()] = std::move(*value);
+    }
+    return values;
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    // JSON has no form for these, and one of them would make the whole file unreadable.
+    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number))
+        throw std::invalid_argument(fmt::format("the preference {} is not a finite number", key));
+    const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
+    isDirty_ |= isNew || entry->second != value;
+    entry->second = std::move(value);
+}
+
+bool Preferences::Load(const fs::path& file) {
+    std::error_code unreadable;
+    if (!fs::exists(file, unreadable))
+        return false;
+    if (auto values = Parse(ReadFile(file).value_or(""))) {
+        values_ = std::move(*values);
+        return true;
+    }
+    wasDamaged_ = true;
+    mayWrite_ &= SetAside(file);
+    return false;
+}
+
+} // namespace zephyrant

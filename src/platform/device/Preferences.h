@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/base/Event.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zephyrant {
+
+/// The key-value store of settings and saved progress, `preferences.json` in the profile folder:
+/// `Service<Preferences>()`. Changes reach the disk at a Flush, which the application also asks for when it quits.
+///
+/// A damaged file is set aside and the backup of the flush before it is read instead.
+class Preferences {
+public:
+    Preferences();
+
+    bool HasKey(std::string_view key) const { return values_.contains(key); }
+    /// A key that is missing, or holds another kind of value, gives the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// Writes the store atomically and durably. False when that failed; the old file is then whole, and the changes
+    /// are kept for the next attempt.
+    bool Flush();
+
+    /// Whether the file was damaged at start-up, so that older values (or none) are in use.
+    bool WasDamaged() const { return wasDamaged_; }
+    Event<> FlushFailed;
+
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    /// Nothing unless the text is one flat JSON object of numbers and strings.
+    static std::optional<Values> Parse(std::string_view text);
+
+private:
+    void Set(std::string_view key, Value value);
+    bool Load(const std::filesystem::path& file);
+
+    Values values_;
+    bool isDirty_ = false;
+    bool wasDamaged_ = false;
+    /// False when a damaged file could not be moved out of the way: it must not be written over.
+    bool mayWrite_ = true;
+    Subscription flushing_;
+};
+
+} // namespace zephyrant

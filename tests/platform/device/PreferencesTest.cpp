@@ -1,0 +1,111 @@
+#include "platform/device/Preferences.h"
+#include "support/ApplicationTest.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace zephyrant {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class PreferencesStore : public ApplicationTest {
+protected:
+    static Preferences& Store() { return Service<Preferences>(); }
+    std::filesystem::path File(const char* suffix = "") {
+        return (Options.ProfileFolder / "preferences.json").concat(suffix);
+    }
+
+    void Save(int value) {
+        Store().SetInt("Saved", value);
+        ASSERT_TRUE(Store().Flush());
+    }
+};
+
+TEST_F(PreferencesStore, ValuesKeepTheirKindAcrossAQuit) {
+    Store().SetInt("Count", -7);
+    Store().SetFloat("Volume", 0.1f);
+    Store().SetString("Hero", "{\"Name\": \"Zoë\"}\n");
+    Store().SetInt("Gone", 1);
+    Store().DeleteKey("Gone");
+    Restart();
+    EXPECT_EQ(Store().GetInt("Count"), -7);
+    EXPECT_EQ(Store().GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(Store().GetString("Hero"), "{\"Name\": \"Zoë\"}\n");
+    EXPECT_EQ(Store().GetInt("Hero", 3), 3);
+    EXPECT_FALSE(Store().HasKey("Gone"));
+}
+
+TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheBackupUsed) {
+    int count = 0;
+    for (const char* damaged : {"", "{\"Saved\": 2", "[1]", "{\"Saved\": {\"a\": 1}}", "{\"Saved\": 1e300}"}) {
+        Save(1);
+        Save(2);
+        Stop();
+        std::ofstream(File()) << damaged;
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 1) << damaged;
+        EXPECT_TRUE(Store().WasDamaged());
+        // Even if the game is killed before it flushes again.
+        Stop();
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 1) << damaged;
+        EXPECT_EQ(ReadFile(File(fmt::format(".damaged-{}", ++count).c_str())), damaged);
+    }
+    EXPECT_THAT(Messages(), Contains(HasSubstr("is damaged")));
+}
+
+TEST_F(PreferencesStore, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
+    Save(1);
+    const auto before = ReadFile(File());
+    bool wasTold = false;
+    const Subscription watch = Store().FlushFailed.Subscribe([&] { wasTold = true; });
+    Store().SetString("Large", std::string(4096, 'x'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{1024, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool flushed = Store().Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_TRUE(wasTold);
+    EXPECT_EQ(ReadFile(File()), before);
+    Restart();
+    EXPECT_TRUE(Store().HasKey("Large"));
+}
+
+TEST_F(PreferencesStore, AProcessKilledWhileFlushingLeavesAReadableStore) {
+    Random random(5);
+    Save(0);
+    int last = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        while (child == 0) {
+            Store().SetInt("Saved", ++last);
+            Store().SetString("Bulk", std::string(20000, static_cast<char>('a' + last % 26)));
+            Store().Flush();
+        }
+        usleep(static_cast<useconds_t>(random.Range(200, 20000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        ASSERT_FALSE(Store().WasDamaged());
+        ASSERT_GE(Store().GetInt("Saved", -1), last);
+        last = Store().GetInt("Saved");
+        ASSERT_EQ(Store().GetString("Bulk"), std::string(last > 0 ? 20000 : 0, static_cast<char>('a' + last % 26)));
+    }
+    EXPECT_GT(last, 0);
+}
+
+} // namespace
+} // namespace zephyrant
