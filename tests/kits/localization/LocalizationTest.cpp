@@ -1,0 +1,44 @@
+#include "kits/localization/Localization.h"
+#include "support/ApplicationTest.h"
+
+namespace zephyrant {
+namespace {
+
+class Translation : public ApplicationTest {
+protected:
+    Translation() {
+        WriteData("text/Languages.xml",
+                  R"(<Languages><Language name="English" code="en"/><Language name="Spanish" code="es"/>
+                                           <Language name="Hebrew" code="he" rightToLeft="true"/></Languages>)");
+        WriteData(
+            "text/Test.xml",
+            R"(<Terms><Term key="Test/Yes" en="Yes" es="Sí" he="אב 12 גד"/><Term key="Test/No" en="Nay"/></Terms>)");
+    }
+
+    static Localization& Texts() { return Service<Localization>(); }
+};
+
+TEST_F(Translation, TheLanguageIsRememberedAndEnglishFillsItsGaps) {
+    int changes = 0;
+    Texts().LanguageChanged.Subscribe([&] { ++changes; }).Detach();
+    EXPECT_EQ(Texts().Translate("Test/Yes"), "Yes");
+    for (const char* name : {"Spanish", "Spanish", "Martian"})
+        Texts().SetCurrentLanguage(name);
+    EXPECT_EQ(changes, 1);
+    Restart();
+    EXPECT_EQ(Texts().Translate("Test/Yes"), "Sí");
+    EXPECT_EQ(Texts().Translate("Test/No"), "Nay");
+    EXPECT_EQ(Texts().Translate("Test/Perhaps"), "Perhaps");
+    EXPECT_THAT(Texts().UnknownTerms(), testing::ElementsAre("Test/Perhaps"));
+}
+
+TEST_F(Translation, RightToLeftTextIsTurnedRoundLineByLine) {
+    Texts().SetCurrentLanguage("Hebrew");
+    EXPECT_EQ(Texts().Translate("Test/Yes", false), "אב 12 גד");
+    EXPECT_EQ(Texts().Translate("Test/Yes", true, {.IgnoreNumbers = true}), "דג 12 בא");
+    EXPECT_EQ(Texts().Translate("Test/Yes", true, {.MaxLineLength = 5}), "١٢ בא\nדג");
+    EXPECT_EQ(Texts().Translate("Test/No"), "Nay");
+}
+
+} // namespace
+} // namespace zephyrant
