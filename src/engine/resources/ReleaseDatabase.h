@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/host/Singleton.h"
+#include "engine/resources/ResourceLists.h"
+
+namespace zephyrant {
+
+/// The player-side copy of the registry, from which the running game reads every entry.
+class ReleaseDatabase : public Singleton<ReleaseDatabase> {
+public:
+    static constexpr std::string_view PrebaName = "VelkResourcePrefab";
+
+    ResourceLists Lists;
+
+    static void Describe(auto& type) { type.Field("Entries", &ReleaseDatabase::Lists); }
+
+    /// Makes the copy from its template at the first lookup, unless a scene holds one.
+    static std::any Find(Res res, std::string_view name);
+    static std::vector<KeyValue> GetResources(Res type) { return Instance().Lists.Entries(type); }
+
+private:
+    static bool FindTemplate();
+};
+
+} // namespace zephyrant
