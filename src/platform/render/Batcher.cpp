@@ -40,13 +40,6 @@ void AppendQuad(std::vector<ScreenVertex>& triangles, const std::array<ScreenVer
         triangles.push_back(corners[index]);
 }
 
-/// Where a sprite lies on its page, from its bottom left corner to its top right.
-Rect UvOf(Sprite sprite, const Texture& page) {
-    const atlas::TexelBox& place = sprite.Record()->Place;
-    const Vec2 size(page.Width(), page.Height());
-    return {Vec2(place.Left, place.Bottom) / size, Vec2(place.Right, place.Top) / size};
-}
-
 /// The four edges along one axis of a nine-slice.
 std::array<float, 4> SliceEdges(float from, float to, float nearBorder, float farBorder) {
     const float fit = std::min(1.0f, std::abs(to - from) / std::max(nearBorder + farBorder, 1e-6f)) * Sign(to - from);
@@ -66,7 +59,7 @@ public:
         if (!sprite || visible.IsEmpty() || paint.Tint.A <= 0)
             return;
         page_ = &Service<SpriteLibrary>().PageOf(sprite);
-        uv_ = UvOf(sprite, *page_);
+        uv_ = Service<SpriteLibrary>().UvOf(sprite);
         // Turned patches would show cracks where a long edge meets several short ones.
         const bool isUpright = std::abs(transform.X.y) + std::abs(transform.Y.x) < 1e-4f;
         usesPatches_ = isUpright && visible.Width() * visible.Height() >= LeastPatchedArea;
@@ -246,7 +239,7 @@ void Batcher::DrawTriangles(std::span<const MeshVertex> vertices, std::span<cons
     if (paint.Tint.A <= 0)
         return;
     const Texture* page = sprite ? &Service<SpriteLibrary>().PageOf(sprite) : nullptr;
-    const Rect uv = page ? UvOf(sprite, *page) : Rect{};
+    const Rect uv = page ? Service<SpriteLibrary>().UvOf(sprite) : Rect{};
     coloured_.clear();
     for (const std::uint16_t index : indices) {
         const MeshVertex& vertex = vertices[index];

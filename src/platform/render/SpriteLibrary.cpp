@@ -64,6 +64,13 @@ std::span<const Sprite> SpriteLibrary::WithId(std::string_view id) const {
     return found == byId_.end() ? std::span<const Sprite>() : found->second;
 }
 
+Rect SpriteLibrary::UvOf(Sprite sprite) const {
+    const atlas::TexelBox& place = sprite.Record()->Place;
+    const atlas::PageRecord& page = index_.Pages.at(sprite.Record()->Page);
+    const Vec2 size(page.Width, page.Height);
+    return {Vec2(place.Left, place.Bottom) / size, Vec2(place.Right, place.Top) / size};
+}
+
 const Texture& SpriteLibrary::PageOf(Sprite sprite) {
     Page& page = pages_.at(sprite.Record()->Page);
     page.IdleFrames = 0;

@@ -23,6 +23,8 @@ public:
     Sprite Find(std::string_view name) const;
     std::span<const Sprite> WithId(std::string_view id) const;
 
+    /// Where the sprite lies on its page, from its bottom left corner to its top right.
+    Rect UvOf(Sprite sprite) const;
     /// Needs a window. Good until the next AgePages.
     const Texture& PageOf(Sprite sprite);
     /// Called after each drawn frame.

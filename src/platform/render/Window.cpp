@@ -2,6 +2,7 @@
 
 #include "platform/base/Application.h"
 #include "platform/render/Batcher.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/WindowEvents.h"
@@ -146,10 +147,7 @@ void Window::Handle(SDL_Event& event) {
 
 void Window::Draw() {
     auto& screen = Service<Screen>();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screen.Width(), screen.Height());
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    RenderTarget::OfScreen().Clear(Colors::Black);
     screen.DrawCalls = 0;
     for (const Event<Batcher&>* step : {&screen.DrawingCameras, &screen.Overlay})
         Log::Guard([&] {
@@ -159,6 +157,7 @@ void Window::Draw() {
         });
     screen.DrawCalls += batcher_->TakeDrawCalls();
     Service<SpriteLibrary>().AgePages();
+    Service<RenderTargetPool>().Age();
 }
 
 void Window::Present() {

@@ -1,0 +1,123 @@
+#include "platform/render/Material.h"
+
+#include "platform/base/Application.h"
+#include "platform/base/DataNode.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ShaderPrograms.h"
+#include "platform/render/SpriteLibrary.h"
+
+#include <GLES3/gl3.h>
+
+namespace zephyrant {
+namespace {
+
+Material::Value ReadValue(const DataNode& node) {
+    node.AllowOnly({"name", "value"});
+    if (node.Name == "Float")
+        return node.Get<float>("value");
+    if (node.Name == "Vector")
+        return node.Get<Vec4>("value");
+    if (node.Name == "Sprite")
+        return node.Get<Sprite>("value");
+    node.RequireName("Color");
+    const auto color = node.Get<Color>("value");
+    return Vec4(color.R, color.G, color.B, color.A);
+}
+
+/// Hands property values to the current program.
+class Uniforms {
+public:
+    explicit Uniforms(GLuint program) : program_(program) {}
+
+    void Send(const std::string& name, float value) const { glUniform1f(Location(name), value); }
+    void Send(const std::string& name, Vec4 value) const { glUniform4fv(Location(name), 1, &value.x); }
+
+    void Send(const std::string& name, Sprite sprite) {
+        if (!sprite)
+            return;
+        auto& library = Service<SpriteLibrary>();
+        Send(name, &library.PageOf(sprite));
+        const Rect uv = library.UvOf(sprite);
+        Send(name + "_Rect", Vec4(uv.Min, uv.Max));
+    }
+
+    void Send(const std::string& name, const Texture* texture) {
+        if (!texture)
+            return;
+        // Unit 0 is left to the batcher and to pages that are loaded meanwhile.
+        glActiveTexture(GL_TEXTURE0 + ++unit_);
+        glBindTexture(GL_TEXTURE_2D, texture->Name());
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(Location(name), unit_);
+        const Vec2 texel = 1.0f / Vec2(texture->Width(), texture->Height());
+        glUniform2f(Location(name + "_TexelSize"), texel.x, texel.y);
+    }
+
+private:
+    GLint Location(const std::string& name) const { return glGetUniformLocation(program_, name.c_str()); }
+
+    GLuint program_;
+    GLint unit_ = 0;
+};
+
+} // namespace
+
+Shader Shader::Parse(std::string_view name) {
+    if (!name.empty() && !ShaderPrograms::Exists(name))
+        ThrowMalformed(name, "a shader");
+    return {std::string(name)};
+}
+
+Material Material::Find(std::string_view name) {
+    constexpr std::string_view Group = "Materials/";
+    if (!name.starts_with(Group))
+        return {};
+    const std::string file = fmt::format("materials/{}.xml", name.substr(Group.size()));
+    if (!std::filesystem::exists(DataPath(file)))
+        return {};
+
+    const DataNode root = DataNode::Load(file);
+    root.RequireName("Material");
+    root.AllowOnly({"shader"});
+    Material material(root.Get<Shader>("shader"));
+    for (const DataNode& property : root.Children)
+        material.Set(property.Get("name"), ReadValue(property));
+    return material;
+}
+
+Material Material::Parse(std::string_view name) {
+    Material material = Find(name);
+    if (!material && !name.empty())
+        ThrowMalformed(name, "a material");
+    return material;
+}
+
+void Material::SetKeyword(const std::string& keyword, bool on) {
+    if (on)
+        keywords_.insert(keyword);
+    else
+        keywords_.erase(keyword);
+}
+
+void Material::Draw(const Texture* source, int pass) const {
+    std::string defines = fmt::format("#define PASS {}\n", pass);
+    for (const std::string& keyword : keywords_)
+        defines += fmt::format("#define {}\n", keyword);
+    Uniforms uniforms(Service<ShaderPrograms>().Use("Picture", shader_.Name, defines));
+    uniforms.Send("_MainTex", source);
+    for (const auto& property : properties_)
+        std::visit([&](auto value) { uniforms.Send(property.first, value); }, property.second);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++Service<Screen>().DrawCalls;
+}
+
+void Blit(const RenderTarget& source, RenderTarget& destination, const Material& material, int pass) {
+    destination.Bind();
+    if (material)
+        material.Draw(&source.Picture(), pass);
+    else
+        Material(Shader{"Copy"}).Draw(&source.Picture());
+}
+
+} // namespace zephyrant
