@@ -116,6 +116,8 @@ public:
         return AddComponent<T>([](T&) {});
     }
 
+    std::size_t ComponentCount() const { return components_.size(); }
+
     /// The first component that is a T, which may be an interface.
     template <class T>
     T* GetComponent() const {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace zephyrant {
+
+class RigidBody;
+
+/// Drives the kinematic RigidBody on its object along a path, easing into each point: a moving platform.
+class PathMover : public Component {
+public:
+    /// Offsets from where the object starts, which is the first stop. Left empty, the points of the object's Shape.
+    std::vector<Vec2> Path;
+    float Speed = 2.5f; ///< units/s, on average
+    float Pause = 0.6f; ///< seconds at each point
+    /// Goes from the last point straight to the first, instead of back along the path.
+    bool IsLoop = false;
+    bool IsMoving = true;
+
+    void SetMoving(bool isMoving) { IsMoving = isMoving; }
+
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Path", &PathMover::Path);
+        type.Field("Speed", &PathMover::Speed);
+        type.Field("Pause", &PathMover::Pause);
+        type.Field("IsLoop", &PathMover::IsLoop);
+        type.Field("IsMoving", &PathMover::IsMoving);
+        type.Operation("SetMoving", &PathMover::SetMoving);
+    }
+
+    /// Every point of one whole round, in the world.
+    const std::vector<Vec2>& Stops() const { return stops_; }
+
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+private:
+    Handle<RigidBody> body_;
+    std::vector<Vec2> stops_;
+    std::size_t leg_ = 0;
+    float secondsOnLeg_ = 0;
+};
+
+} // namespace zephyrant

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+#include <box2d/b2_world.h>
+
+namespace zephyrant {
+
+/// Moves the bodies and keeps the solids apart, with Box2D. Triggers never enter its world.
+class Solver : private b2ContactFilter, private b2ContactListener {
+public:
+    using Collision = std::pair<Handle<Collider>, Handle<Collider>>;
+
+    Solver();
+
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    /// Gives a solid collider fixtures that match its placement, unless it has them.
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+
+    void IgnoreLayers(Layer a, Layer b, bool ignore);
+    bool LayersCollide(Layer a, Layer b) const;
+    /// Has the collider's contacts judged anew.
+    static void Refilter(Collider& collider);
+
+    void Step(const std::vector<RigidBody*>& bodies);
+    /// The solids that have met since the last call.
+    std::vector<Collision> TakeCollisions() { return std::exchange(collisions_, {}); }
+
+private:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
+
+    static void CopyIn(RigidBody& body);
+    static void CopyOut(RigidBody& body);
+
+    b2World world_;
+    /// Holds the solids that have no body.
+    b2Body* scenery_;
+    std::array<std::uint32_t, LayerCount> ignoredLayers_{};
+    std::vector<Collision> collisions_;
+};
+
+} // namespace zephyrant

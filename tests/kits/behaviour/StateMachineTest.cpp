@@ -1,0 +1,128 @@
+#include "kits/behaviour/StateMachine.h"
+
+#include "kits/pooling/Spawner.h"
+#include "support/SceneTest.h"
+
+namespace zephyrant {
+namespace {
+
+/// Appends its steps to the variable Trace.
+class Trace : public BehaviourAction {
+public:
+    explicit Trace(NodeReader& reader)
+        : trace_(reader.Read<std::string>("trace", "$Trace")), name_(reader.Require<std::string>("Name").Get()),
+          finishes_(reader.Flag("finishes")), quits_(reader.Flag("quits")) {}
+
+    void OnEnter() override {
+        Note("<");
+        if (finishes_)
+            Finish();
+        if (quits_)
+            Disable();
+    }
+    void OnUpdate() override { Note("."); }
+    void OnExit() override { Note(">"); }
+
+private:
+    void Note(const std::string& step) { trace_.Set(trace_.Get() + name_ + step); }
+
+    Parameter<std::string> trace_;
+    std::string name_;
+    bool finishes_;
+    bool quits_;
+};
+ZEPHYRANT_BEHAVIOUR_NODE(Trace);
+
+class StateMachineTest : public SceneTest {
+protected:
+    StateMachine& Start(const std::string& graph, const std::string& fields = "") {
+        const std::string name = "Graph" + std::to_string(++graphs_);
+        WriteData("graphs/" + name + ".xml", "<Graph><String name='Trace'/>\n" + graph + "</Graph>");
+        Load(fmt::format("<Object name='{0}' position='5,0' scale='-1,1'><StateMachine Graph='{0}' {1}/>"
+                         "<Object name='Lamp' active='false'/></Object>",
+                         name, fields));
+        return At<StateMachine>(name);
+    }
+
+    template <class T>
+    static T Value(StateMachine& machine, std::string_view name) {
+        return std::get<T>(machine.FindVariable(name)->Value);
+    }
+
+private:
+    int graphs_ = 0;
+};
+
+TEST_F(StateMachineTest, ActionsRunInOrderUntilTheyFinishOrSwitchThemselvesOff) {
+    auto& machine = Start(R"(<State name="Only"><Trace Name="a"/><Trace Name="b" finishes="true"/>
+                               <Trace Name="c" quits="true"/><Goto state="Only" finished="true"/>
+                               <Goto state="Only" after="0.03"/></State>)");
+    RunFrames(3);
+    EXPECT_EQ(Value<std::string>(machine, "Trace"), "a<b<c<a.a.a>b>c>a<b<");
+}
+
+TEST_F(StateMachineTest, CountsComparesAndIsInterruptedFromAnyState) {
+    auto& machine = Start(R"(<Int name="Laps"/><Float name="Goal" value="9"/><Bool name="Alarm"/>
+        <State name="Run"><AddInt store="$Laps" Value="1"/><Wait Seconds="0.2..0.3"/>
+          <Goto state="Never" chance="0"/>
+          <Goto state="Rest" finished="true"><Compare Value="$Laps" AtLeast="$Goal"/></Goto>
+          <Goto state="Run" finished="true"/></State>
+        <State name="Rest"/><State name="Never"/><State name="Flee"><Trace Name="f" finishes="true"/></State>
+        <AnyState><Goto state="Flee" if="$Alarm"/></AnyState>)",
+                          "Variables='Goal=3'");
+    RunSeconds(0.58);
+    EXPECT_EQ(machine.CurrentState(), "Run");
+    RunSeconds(0.42);
+    EXPECT_EQ(machine.CurrentState(), "Rest");
+    EXPECT_EQ(Value<int>(machine, "Laps"), 3);
+    machine.SetVariable("Alarm", true);
+    RunFrames(5);
+    EXPECT_EQ(Value<std::string>(machine, "Trace"), "f<");
+    EXPECT_THROW(machine.SetVariable("Alarm", 1), std::invalid_argument);
+}
+
+TEST_F(StateMachineTest, WaitsWhilePausedAndStartsOverInEachLife) {
+    auto& machine = Start(R"(<Int name="Visits"/>
+        <State name="First"><AddInt store="$Visits" Value="1"/><Goto state="Gone" after="0.1"/></State>
+        <State name="Gone"><Call Operation="SetActive" Value="false"/><Trace Name="never"/></State>)");
+    machine.Pause();
+    RunFrames(3);
+    EXPECT_EQ(machine.CurrentState(), "");
+    machine.Start();
+    RunSeconds(0.3);
+    EXPECT_FALSE(machine.Object().IsActive());
+    EXPECT_EQ(Value<std::string>(machine, "Trace"), "");
+    machine.Object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(machine.CurrentState(), "First");
+    EXPECT_EQ(Value<int>(machine, "Visits"), 1);
+}
+
+TEST_F(StateMachineTest, SpawnsAheadOfAMirroredObjectAndCallsAChild) {
+    WriteData("templates/Spark.xml", "<Object/>");
+    auto& machine = Start(R"(<State name="Only"><Spawn Template="Spark" Offset="2,1" Lifetime="1"/>
+                               <Call Target="Lamp" Operation="SetActive" Value="true"/></State>)");
+    RunFrames();
+    EXPECT_EQ(At("Spark").Position(), Vec2(3, 1));
+    EXPECT_TRUE(machine.Object().Require("Lamp").IsActive());
+    RunSeconds(1.1);
+    EXPECT_FALSE(At("Spark").IsActive());
+}
+
+TEST_F(StateMachineTest, RefusesABadGraphByLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Dance/>", "no action or condition Dance"},        {"<Wait Seconds='1' Secs='2'/>", "no parameter Secs"},
+        {"<Wait Seconds='$Trace'/>", "no variable $Trace"},  {"<Wait Seconds='soon'/>", "soon"},
+        {"<Goto state='Elsewhere'/>", "no state Elsewhere"}, {"<Compare Value='1'/>", "out of place"},
+        {"<Spawn Template='Nothing'/>", "Nothing"},
+    };
+    for (const auto& [content, message] : cases) {
+        Start("<State name='Only'>" + content + "</State>");
+        RunFrames();
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(".xml:2"), testing::HasSubstr(message))));
+    }
+}
+
+} // namespace
+} // namespace zephyrant
