@@ -1,0 +1,42 @@
+#include "platform/online/LocalAnalytics.h"
+
+#include "platform/online/Client.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace zephyrant {
+namespace {
+
+std::string ToLine(const std::string& name, const AnalyticsData& data) {
+    using Json = nlohmann::ordered_json;
+    Json values = Json::object();
+    for (const auto& [key, value] : data)
+        values[key] = std::visit([](const auto& plain) { return Json(plain); }, value);
+    return Json{{"event", name}, {"data", values}}.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+} // namespace
+
+Analytics& Analytics::Instance() {
+    return ProvidedOr<Analytics, LocalAnalytics>();
+}
+
+void LocalAnalytics::CustomEvent(const std::string& name, const AnalyticsData& data) {
+    const std::string line = ToLine(name, data);
+    const std::filesystem::path path = ProfilePath("analytics.jsonl");
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        std::filesystem::create_directories(path.parent_path(), error);
+    else if (size + line.size() > MaxFileBytes)
+        std::filesystem::rename(path, ProfilePath("analytics.old.jsonl"), error);
+
+    const bool written = !error && (std::ofstream(path, std::ios::app) << line << std::flush);
+    if (!written && !std::exchange(hasWarned_, true))
+        Log::Warning("Cannot write {}", path.string());
+    Recorded.Raise(name, data);
+}
+
+} // namespace zephyrant

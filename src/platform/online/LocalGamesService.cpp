@@ -1,0 +1,100 @@
+#include "platform/online/LocalGamesService.h"
+
+#include "platform/base/Files.h"
+#include "platform/online/Client.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zephyrant {
+namespace {
+
+constexpr std::string_view FileName = "games-service.json";
+
+} // namespace
+
+GamesService& GamesService::Instance() {
+    return ProvidedOr<GamesService, LocalGamesService>();
+}
+
+LocalGamesService::LocalGamesService() {
+    Load();
+    Application& application = Application::Current();
+    frames_ = application.On(Phase::FrameStart).Subscribe([this] {
+        for (const auto& answer : std::exchange(answers_, {}))
+            Log::Guard(answer);
+    });
+    // Scores change with every kill, too often to wait for the disk each time.
+    flushes_ = application.Flushing.Subscribe([this] { Save(); });
+}
+
+void LocalGamesService::Authenticate(Answer answer) {
+    isSignedIn_ = true;
+    Accept(std::move(answer));
+}
+
+void LocalGamesService::ReportProgress(const std::string& achievementId, double percent, Answer answer) {
+    if (Accept(std::move(answer)) && percent >= 100)
+        Unlock(achievementId);
+}
+
+void LocalGamesService::IncrementAchievement(const std::string& achievementId, int steps, Answer answer) {
+    if (!Accept(std::move(answer)) || IsUnlocked(achievementId))
+        return;
+    hasChanged_ = true;
+    const std::int64_t total = steps_[achievementId] += steps;
+    if (total >= stepsToUnlock_[achievementId])
+        Unlock(achievementId);
+}
+
+void LocalGamesService::ReportScore(std::int64_t score, const std::string& boardId, Answer answer) {
+    if (Accept(std::move(answer)) && score > BestScore(boardId)) {
+        scores_[boardId] = score;
+        hasChanged_ = true;
+    }
+}
+
+std::int64_t LocalGamesService::BestScore(const std::string& boardId) const {
+    const auto score = scores_.find(boardId);
+    return score != scores_.end() ? score->second : 0;
+}
+
+bool LocalGamesService::Accept(Answer answer) {
+    answers_.emplace_back(std::bind_front(std::move(answer), isSignedIn_));
+    return isSignedIn_;
+}
+
+void LocalGamesService::Unlock(const std::string& achievementId) {
+    if (!unlocked_.insert(achievementId).second)
+        return;
+    hasChanged_ = true;
+    Save();
+    Unlocked.Raise(achievementId);
+}
+
+void LocalGamesService::Load() {
+    const std::optional<std::string> text = ReadFile(ProfilePath(FileName));
+    if (!text)
+        return;
+    try {
+        const auto record = nlohmann::json::parse(*text);
+        record.at("unlocked").get_to(unlocked_);
+        record.at("steps").get_to(steps_);
+        record.at("scores").get_to(scores_);
+    } catch (const nlohmann::json::exception& error) {
+        Log::Warning("{} is damaged: {}", FileName, error.what());
+    }
+}
+
+void LocalGamesService::Save() {
+    if (!hasChanged_)
+        return;
+    const nlohmann::json record{{"unlocked", unlocked_}, {"steps", steps_}, {"scores", scores_}};
+    try {
+        WriteFileDurably(ProfilePath(FileName), record.dump(2));
+        hasChanged_ = false;
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot write {}: {}", FileName, error.what());
+    }
+}
+
+} // namespace zephyrant

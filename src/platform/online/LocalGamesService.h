@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/base/Event.h"
+#include "platform/online/GamesService.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace zephyrant {
+
+/// Keeps achievements and best scores in "games-service.json" in the profile folder, and sends nothing anywhere.
+class LocalGamesService final : public GamesService {
+public:
+    LocalGamesService();
+
+    void Activate() override {}
+    void Authenticate(Answer answer) override;
+    void ReportProgress(const std::string& achievementId, double percent, Answer answer) override;
+    void IncrementAchievement(const std::string& achievementId, int steps, Answer answer) override;
+    void ReportScore(std::int64_t score, const std::string& boardId, Answer answer) override;
+    void ShowAchievements() override { AchievementsRequested.Raise(); }
+    void ShowLeaderboard() override { LeaderboardRequested.Raise(); }
+
+    /// Says how many steps unlock an incremental achievement, as a real service is told by its publisher.
+    void DefineSteps(const std::string& achievementId, int steps) { stepsToUnlock_[achievementId] = steps; }
+    bool IsUnlocked(const std::string& achievementId) const { return unlocked_.contains(achievementId); }
+    std::int64_t BestScore(const std::string& boardId) const;
+
+    Event<const std::string&> Unlocked;
+    Event<> AchievementsRequested;
+    Event<> LeaderboardRequested;
+
+private:
+    /// Queues the answer to a report, and says whether the report counts.
+    bool Accept(Answer answer);
+    void Unlock(const std::string& achievementId);
+    void Load();
+    void Save();
+
+    bool isSignedIn_ = false;
+    bool hasChanged_ = false;
+    std::set<std::string> unlocked_;
+    std::map<std::string, std::int64_t> steps_;
+    std::map<std::string, std::int64_t> scores_;
+    std::map<std::string, int> stepsToUnlock_;
+    std::vector<std::function<void()>> answers_;
+    Subscription frames_;
+    Subscription flushes_;
+};
+
+} // namespace zephyrant
