@@ -45,7 +45,8 @@ void AppodealAdapter::showInterstitial() {
         network.Cache(AdKind::Interstitial);
 }
 
-bool AppodealAdapter::showRewardedVideo(std::function<void()> rewardForAdd, std::function<void()> adviceRewardCallback) {
+bool AppodealAdapter::showRewardedVideo(std::function<void()> rewardForAdd,
+                                        std::function<void()> adviceRewardCallback) {
     AdNetwork& network = AdNetwork::Instance();
     const AdReward reward = network.RewardParameters();
     Log::Info("Reward currency: {}, amount: {}", reward.Currency, reward.Amount);

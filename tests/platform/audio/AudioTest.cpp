@@ -1,0 +1,120 @@
+#include "platform/audio/AudioSource.h"
+#include "support/SceneTest.h"
+
+#include <SDL.h>
+
+namespace zephyrant {
+namespace {
+
+class AudioTest : public SceneTest {
+protected:
+    ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    Audio& Sound = Service<Audio>();
+};
+
+TEST_F(AudioTest, ClipsKnowTheirLengthAndUnknownOnesAreRefused) {
+    EXPECT_FLOAT_EQ(AudioClip("Sounds/seweragewater").Length(), 4);
+    EXPECT_FLOAT_EQ(AudioClip("Music/Cave").Length(), 48);
+    EXPECT_EQ(Sound.Play(AudioClip("Sounds/Nothing")), VoiceId::None);
+    EXPECT_ANY_THROW(Load(R"(<Object name="A"><AudioSource Clip="Sounds/Nothing"/></Object>)"));
+}
+
+TEST_F(AudioTest, ASourcePlaysInRealTimeAndWaitsWhilePaused) {
+    Load(R"(<Object name="A"><AudioSource Clip="Sounds/seweragewater"/></Object>)");
+    auto& source = At<AudioSource>("A");
+    GameClock().SetTimeScale(0);
+    RunSeconds(3);
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    RunSeconds(3);
+    source.Resume();
+    RunSeconds(0.9);
+    EXPECT_TRUE(source.IsPlaying());
+    RunSeconds(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, PlacedSoundsFadeWithDistanceFromTheListener) {
+    Load(R"(<Object name="Ears" position="100,0"><AudioListener/></Object>)");
+    Sound.SetListenerVolume(0.5f);
+    const auto loudnessAt = [&](float x) {
+        return Sound.Loudness(Sound.Play(AudioClip("Sounds/Coin"), {.Position = Vec2(x, 0)}));
+    };
+    EXPECT_EQ(loudnessAt(105), 0.5f);
+    EXPECT_NEAR(loudnessAt(85), 0.15f, 0.1f);
+    EXPECT_EQ(loudnessAt(0), 0);
+}
+
+TEST_F(AudioTest, MusicGoesOnUntilItIsSwitchedAndReturnsAfterABoss) {
+    std::vector<std::string> played;
+    const Subscription listening = Sound.Played.Subscribe([&](const AudioClip& clip) { played.push_back(clip.Key()); });
+    Load(R"(<Object name="Level"><BackgroundMusic Clip="Music/Cave"/></Object>
+            <Object name="Next" active="false"><BackgroundMusic Clip="Music/Cave"/></Object>
+            <Object name="Boss" active="false"><BackgroundMusic Clip="Music/Boss" Temporary="true"/></Object>)");
+    for (const char* name : {"Next", "Boss", "Boss"}) {
+        RunSeconds(1);
+        At(name).SetActive(!At(name).IsActive());
+    }
+    RunSeconds(1);
+    EXPECT_THAT(played, testing::ElementsAre("Music/Cave", "Music/Boss", "Music/Cave"));
+}
+
+TEST_F(AudioTest, WithNoDeviceTheGameRunsSilently) {
+    setenv("SDL_AUDIODRIVER", "none such", 1);
+    Sound.EnableDevice();
+    RunFrames(3);
+    EXPECT_FALSE(Sound.HasDevice());
+    EXPECT_TRUE(Sound.IsPlaying(Sound.Play(AudioClip("Sounds/Coin"))));
+}
+
+/// SDL's disk driver writes what the speakers would get.
+class AudioDeviceTest : public AudioTest {
+protected:
+    AudioDeviceTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (Folder.Path() / "heard.raw").c_str(), 1);
+        Sound.EnableDevice();
+    }
+
+    /// The peaks of the left and right speaker over the next third of a second.
+    std::array<int, 2> Listen() const {
+        constexpr std::size_t Bytes = 40'000;
+        const auto heard = [this] { return ReadFile(Folder.Path() / "heard.raw").value_or(""); };
+        const std::size_t start = heard().size();
+        for (int wait = 0; wait < 1000 && heard().size() < start + Bytes; ++wait)
+            SDL_Delay(10);
+        const std::string bytes = heard();
+        std::array<int, 2> peaks{};
+        for (std::size_t i = start; i + 1 < bytes.size(); i += 2)
+            peaks[i / 2 % 2] = std::max(peaks[i / 2 % 2], std::abs(static_cast<signed char>(bytes[i + 1]) * 256));
+        return peaks;
+    }
+
+    TemporaryFolder Folder;
+};
+
+TEST_F(AudioDeviceTest, OpensAfterTheFirstFrameAndPansSounds) {
+    RunFrames();
+    EXPECT_FALSE(Sound.HasDevice());
+    RunFrames();
+    ASSERT_TRUE(Sound.HasDevice());
+    Sound.SetListenerPosition(Vec2(0));
+    Sound.Play(AudioClip("Sounds/MetalGrinder"), {.Loop = true, .Position = Vec2(-8, 0)});
+    RunFrames();
+    const auto [left, right] = Listen();
+    EXPECT_GT(left, 3000);
+    EXPECT_LT(right, left * 2 / 3);
+}
+
+TEST_F(AudioDeviceTest, StreamsMusicAndFallsSilentInTheBackground) {
+    Sound.PlayMusic(AudioClip("Music/Boss"));
+    RunSeconds(1);
+    EXPECT_GT(Listen()[0], 2000);
+    App().SetPaused(true);
+    Listen();
+    EXPECT_EQ(Listen()[0], 0);
+}
+
+} // namespace
+} // namespace zephyrant

@@ -1,0 +1,48 @@
+#include "platform/online/LocalAnalytics.h"
+#include "platform/online/LocalGamesService.h"
+#include "support/ApplicationTest.h"
+
+namespace zephyrant {
+namespace {
+
+using StandInTest = ApplicationTest;
+
+TEST_F(StandInTest, AnalyticsAppendsLinesToACappedFile) {
+    Analytics::Instance().CustomEvent("Death", {{"Level", 3}, {"Scene", "Lair \"1\""}});
+    EXPECT_EQ(ReadFile(ProfilePath("analytics.jsonl")), R"({"event":"Death","data":{"Level":3,"Scene":"Lair \"1\""}})"
+                                                        "\n");
+    for (int i = 0; i < 50; ++i)
+        Analytics::Instance().CustomEvent("Long", {{"Text", std::string(10'000, 'x')}});
+    for (const char* file : {"analytics.jsonl", "analytics.old.jsonl"})
+        EXPECT_LE(std::filesystem::file_size(ProfilePath(file)), LocalAnalytics::MaxFileBytes);
+}
+
+TEST_F(StandInTest, TheGamesServiceKeepsWhatASignedInPlayerEarned) {
+    std::vector<bool> answers;
+    const auto record = [&](bool success) { answers.push_back(success); };
+    auto& service = Service<LocalGamesService>();
+    service.DefineSteps("Steps", 2);
+    service.ReportProgress("Early", 100, record);
+    service.Authenticate(record);
+    service.ReportProgress("Half", 50, record);
+    service.ReportProgress("Whole", 100, record);
+    service.IncrementAchievement("Steps", 1, record);
+    service.ReportScore(70, "Board", record);
+    service.ReportScore(20, "Board", record);
+    EXPECT_FALSE(service.IsUnlocked("Steps"));
+    EXPECT_TRUE(answers.empty());
+    RunFrames();
+    EXPECT_THAT(answers, testing::ElementsAre(false, true, true, true, true, true, true));
+
+    Restart();
+    auto& later = Service<LocalGamesService>();
+    later.DefineSteps("Steps", 2);
+    later.Authenticate(record);
+    later.IncrementAchievement("Steps", 1, record);
+    EXPECT_TRUE(later.IsUnlocked("Whole") && later.IsUnlocked("Steps"));
+    EXPECT_FALSE(later.IsUnlocked("Early") || later.IsUnlocked("Half"));
+    EXPECT_EQ(later.BestScore("Board"), 70);
+}
+
+} // namespace
+} // namespace zephyrant
