@@ -1,6 +1,6 @@
 #include "platform/device/LocationService.h"
 
-#include "platform/BuildSettings.h"
+#include "BuildSettings.h"
 #include "platform/base/ValueText.h"
 #include "platform/online/Client.h"
 

@@ -1,6 +1,6 @@
 #include "services/advertising/AppodealAdapter.h"
 
-#include "platform/BuildSettings.h"
+#include "BuildSettings.h"
 #include "platform/base/Application.h"
 #include "services/advertising/Consent.h"
 

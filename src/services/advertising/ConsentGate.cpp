@@ -1,6 +1,6 @@
 #include "services/advertising/ConsentGate.h"
 
-#include "platform/BuildSettings.h"
+#include "BuildSettings.h"
 #include "platform/base/Strings.h"
 #include "platform/device/LocationService.h"
 #include "platform/device/Preferences.h"
