@@ -91,12 +91,20 @@ public:
         const bool isWorthColouring = colouredArea_ >= LeastColouredArea;
         if (!isWorthColouring)
             for (ScreenVertex& vertex : batcher_.coloured_)
-                vertex.Tint = Packed(tint_);
+                vertex.Tint = Packed(TintAt(vertex.Position));
         batcher_.queue_.Add(isWorthColouring ? 0 : page_->Name(), batcher_.clips_.back(), batcher_.coloured_);
         batcher_.queue_.Add(page_->Name(), batcher_.clips_.back(), batcher_.textured_);
     }
 
 private:
+    Vec4 TintAt(Vec2 pixel) const {
+        if (!paint_.FootTint)
+            return tint_;
+        const float foot = batcher_.transform_.Point(target_.Min).y;
+        const float head = batcher_.transform_.Point(target_.Max).y;
+        return Lerp(Premultiplied(*paint_.FootTint, paint_.Additive), tint_, (pixel.y - foot) / (head - foot));
+    }
+
     Rect ShareOf(const atlas::TexelBox& box) const {
         const atlas::TexelBox& place = sprite_.Record()->Place;
         const Vec2 size(place.Width(), place.Height());
@@ -106,8 +114,8 @@ private:
     std::array<ScreenVertex, 4> QuadOver(const Rect& part) const {
         std::array<ScreenVertex, 4> quad;
         std::ranges::transform(CornersOf(part), quad.begin(), [this](Vec2 share) {
-            const Vec2 point = Within(target_, (share - region_.Min) / region_.Size());
-            return ScreenVertex{batcher_.transform_.Point(point), Within(uv_, share), Packed(tint_), paint_.Flash};
+            const Vec2 point = batcher_.transform_.Point(Within(target_, (share - region_.Min) / region_.Size()));
+            return ScreenVertex{point, Within(uv_, share), Packed(TintAt(point)), paint_.Flash};
         });
         return quad;
     }
@@ -125,18 +133,18 @@ private:
         colouredArea_ += visible.Width() * visible.Height();
         const auto shares = CornersOf(part);
         for (std::size_t corner = 0; corner < quad.size(); ++corner)
-            quad[corner].Tint = Packed(ColourAt(patch, (shares[corner] - whole.Min) / whole.Size()));
+            quad[corner].Tint = Packed(ColourAt(patch, (shares[corner] - whole.Min) / whole.Size()) * TintAt(quad[corner].Position));
         AppendQuad(batcher_.coloured_, quad);
     }
 
-    /// What the textured shader would give at that place in the patch.
+    /// What the textured shader would give at that place in the patch, before the tint.
     Vec4 ColourAt(const atlas::SmoothPatch& patch, Vec2 share) const {
         const auto corner = [&patch](int index) {
             const atlas::Texel& texel = patch.Corners[index];
             return Vec4(texel[0], texel[1], texel[2], texel[3]) / 255.0f;
         };
         const Vec4 texel = Lerp(Lerp(corner(2), corner(3), share.x), Lerp(corner(0), corner(1), share.x), share.y);
-        return Lerp(texel, Vec4(texel.a), paint_.Flash) * tint_;
+        return Lerp(texel, Vec4(texel.a), paint_.Flash);
     }
 
     Batcher& batcher_;

@@ -4,6 +4,8 @@
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Sprite.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 class Texture;
@@ -15,6 +17,8 @@ struct Paint {
     bool Additive = false;
     /// 0..1: how far a sprite's own colours turn to white before the tint.
     float Flash = 0;
+    /// For an upright sprite drawn whole: the tint at its bottom edge, which blends into `Tint` toward its top.
+    std::optional<Color> FootTint;
 };
 
 struct MeshVertex {

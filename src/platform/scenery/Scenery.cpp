@@ -1,0 +1,87 @@
+#include "platform/scenery/Scenery.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Shape.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/scenery/Backdrop.h"
+
+namespace zephyrant {
+namespace {
+
+constexpr int BackdropOrder = -1000;
+constexpr int TerrainOrder = 0;
+
+class BackdropRenderer : public Renderer {
+public:
+    void Draw(Batcher& batcher, const Camera& camera, const Paint&) override {
+        const auto& scenery = RequireComponent<Scenery>();
+        batcher.SetTransform(camera.WorldToScreen());
+        PaintBackdrop(batcher, scenery.Theme, camera.View(), scenery.Horizon, GameClock().Time());
+    }
+};
+
+class TerrainRenderer : public Renderer {
+public:
+    void Draw(Batcher& batcher, const Camera& camera, const Paint&) override {
+        batcher.SetTransform(camera.WorldToScreen());
+        RequireComponent<Scenery>().Terrain().Draw(batcher, camera.View());
+    }
+};
+
+} // namespace
+
+ZEPHYRANT_COMPONENT(Scenery);
+ZEPHYRANT_COMPONENT(TerrainPiece);
+
+void Scenery::OnCreate() {
+    if (Theme.Sky.empty())
+        throw std::runtime_error("the scenery has no Theme");
+    Object().AddComponent<BackdropRenderer>().Order = BackdropOrder;
+    if (GetComponent<Shape>())
+        Object().AddComponent<TerrainRenderer>().Order = TerrainOrder;
+}
+
+const Dressing& Scenery::Terrain() {
+    if (!terrain_) {
+        TerrainPlan plan{.World = RequireComponent<Shape>().WorldBounds()};
+        for (const TerrainPiece* piece : Object().GetComponentsInChildren<TerrainPiece>()) {
+            if (piece->IsActiveAndEnabled())
+                piece->AddTo(plan);
+        }
+        terrain_.emplace(plan, Theme);
+    }
+    return *terrain_;
+}
+
+void TerrainPiece::OnCreate() {
+    scenery_ = Object().GetComponentInParent<Scenery>();
+    if (scenery_ && Kind == Form::Prop)
+        prop_ = scenery_->Theme.FigureNamed(Object().Name());
+}
+
+void TerrainPiece::NotifyScenery() {
+    if (scenery_)
+        scenery_->ForgetTerrain();
+}
+
+void TerrainPiece::AddTo(TerrainPlan& plan) const {
+    const Affine& place = Object().LocalToWorld();
+    switch (Kind) {
+    case Form::Ground:
+        for (Vec2& point : plan.Ground.emplace_back(RequireComponent<Shape>().Points))
+            point = place.Point(point);
+        break;
+    case Form::Ledge:
+        plan.Ledges.push_back(RequireComponent<Shape>().WorldBounds());
+        break;
+    case Form::Prop:
+        plan.Props.push_back({prop_, place});
+        break;
+    case Form::Clearing:
+        plan.Clearings.push_back(RequireComponent<Shape>().WorldBounds());
+        break;
+    }
+}
+
+} // namespace zephyrant
