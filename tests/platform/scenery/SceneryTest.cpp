@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SceneryTest, EveryThemeCoversTheScreenFromAnyHeight) {
-    Service<Screen>().SetSize({420, 180});
+    Service<Screen>().SetSize(420, 180);
     for (const std::string& theme : ListFiles(DataPath("themes"), ".xml")) {
         LoadLevel(theme, "", theme);
         for (const Vec2 place : {Vec2(13, 0), Vec2(77, 22), Vec2(190, 60)}) {
@@ -51,7 +51,7 @@ TEST_F(SceneryTest, EveryThemeCoversTheScreenFromAnyHeight) {
 }
 
 TEST_F(SceneryTest, GroundIsDrawnWhileItsPieceIsActive) {
-    Service<Screen>().SetSize({320, 180});
+    Service<Screen>().SetSize(320, 180);
     const Color deep = LoadLevel("Jungle", Ground("0,0,200,30")).Theme.Ground.Deep;
     const auto groundShare = [&] {
         const Screenshot shot = DrawFrame();
