@@ -45,7 +45,7 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
 }
 
 Rect Affine::Bounds(const Rect& rect) const {
-    return Rect::FromCenter(Point(rect.Center()), glm::abs(X) * rect.Width() + glm::abs(Y) * rect.Height());
+    return Rect::FromCenter(Point(rect.Center()), glm::abs(X * rect.Width()) + glm::abs(Y * rect.Height()));
 }
 
 Affine Affine::Inverse() const {

@@ -133,7 +133,8 @@ private:
         colouredArea_ += visible.Width() * visible.Height();
         const auto shares = CornersOf(part);
         for (std::size_t corner = 0; corner < quad.size(); ++corner)
-            quad[corner].Tint = Packed(ColourAt(patch, (shares[corner] - whole.Min) / whole.Size()) * TintAt(quad[corner].Position));
+            quad[corner].Tint =
+                Packed(ColourAt(patch, (shares[corner] - whole.Min) / whole.Size()) * TintAt(quad[corner].Position));
         AppendQuad(batcher_.coloured_, quad);
     }
 

@@ -137,7 +137,8 @@ private:
 
     Scatter ReadScatter(const DataNode& node) const {
         node.AllowOnly({"on", "sprites", "every", "vary"});
-        Scatter scatter{.On = node.Get<Surface>("on"), .Every = node.Get<float>("every"), .Vary = node.Get("vary", 0.2f)};
+        Scatter scatter{
+            .On = node.Get<Surface>("on"), .Every = node.Get<float>("every"), .Vary = node.Get("vary", 0.2f)};
         for (const std::string_view id : Split(node.RequireAttribute("sprites").Value, " "))
             scatter.Figures.push_back(theme_.FigureNamed(id));
         if (scatter.On == Surface::Wall || scatter.Figures.empty() || scatter.Every < LeastSpacing)
