@@ -57,7 +57,7 @@ void DrawStamps(Batcher& batcher, const std::vector<Dressing::Stamp>& stamps, co
 class Dressing::Tailor {
 public:
     Tailor(Dressing& dressing, const TerrainPlan& plan, const Theme& theme)
-        : dressing_(dressing), plan_(plan), theme_(theme), style_(theme.Ground), land_(plan.Ground, plan.World),
+        : dressing_(dressing), plan_(plan), theme_(theme), style_(theme.Ground), land_(dressing.land_),
           taken_(plan.Clearings) {}
 
     void Dress() {
@@ -146,7 +146,7 @@ private:
         float darkness = 1;
         for (const Shore& shore : land_.Shores()) {
             const float reach = shore.Kind == Surface::Floor ? FloorLightReach : SideLightReach;
-            if (Rect{shore.From, shore.From}.Including(shore.To).Expanded(reach).Contains(point))
+            if (shore.Bounds().Expanded(reach).Contains(point))
                 darkness = std::min(darkness, shore.DistanceTo(point) / reach);
         }
         return Lerp(style_.Shallow, style_.Deep, darkness);
@@ -204,11 +204,11 @@ private:
     const TerrainPlan& plan_;
     const Theme& theme_;
     const GroundStyle& style_;
-    Landmass land_;
+    const Landmass& land_;
     std::vector<Rect> taken_;
 };
 
-Dressing::Dressing(const TerrainPlan& plan, const Theme& theme) {
+Dressing::Dressing(const TerrainPlan& plan, const Theme& theme) : land_(plan.Ground, plan.World) {
     Tailor(*this, plan, theme).Dress();
 }
 

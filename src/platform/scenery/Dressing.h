@@ -38,6 +38,7 @@ public:
     Dressing(const TerrainPlan& plan, const Theme& theme);
 
     void Draw(Batcher& batcher, const Rect& view) const;
+    const Landmass& Land() const { return land_; }
     /// What stands behind the ground: placed props, and then scattered ones.
     const std::vector<Stamp>& Props() const { return props_; }
 
@@ -49,6 +50,7 @@ private:
         Rect Bounds;
     };
 
+    Landmass land_;
     std::vector<Stamp> props_;
     std::vector<Cell> fill_;
     std::vector<Stamp> trims_;

@@ -154,6 +154,20 @@ bool Landmass::Buries(Vec2 point, float margin) const {
            std::ranges::all_of(shores_, [&](const Shore& shore) { return shore.DistanceTo(point) > margin; });
 }
 
+Rect Landmass::AirWithin(const Rect& view) const {
+    // The air's outline is made of shores and of the view's own edges.
+    Rect air{view.Max, view.Min};
+    for (const Vec2 corner : {view.Min, view.Max, Vec2(view.Min.x, view.Max.y), Vec2(view.Max.x, view.Min.y)}) {
+        if (!Contains(glm::mix(corner, view.Center(), 1e-4f)))
+            air = air.Including(corner);
+    }
+    for (const Shore& shore : shores_) {
+        if (const Rect part = shore.Bounds().Expanded(Tolerance).Intersection(view); !part.IsEmpty())
+            air = air.Including(part.Min).Including(part.Max);
+    }
+    return air;
+}
+
 std::vector<Polygon> Landmass::Cells(float step) const {
     std::vector<Polygon> cells;
     for (const Polygon& piece : pieces_) {

@@ -18,6 +18,7 @@ struct Shore {
     bool DropsAtStart = false;
     bool DropsAtEnd = false;
 
+    Rect Bounds() const { return Rect{From, From}.Including(To); }
     float DistanceTo(Vec2 point) const;
     /// Only for floors and ceilings.
     float HeightAt(float x) const { return From.y + (To.y - From.y) * (x - From.x) / (To.x - From.x); }
@@ -35,6 +36,8 @@ public:
     bool Contains(Vec2 point) const;
     /// Whether the point is in the ground and further than `margin` from every shore.
     bool Buries(Vec2 point, float margin) const;
+    /// A rectangle within `view` that holds all the air in it; empty when there is only ground.
+    Rect AirWithin(const Rect& view) const;
     /// Convex polygons that cover the ground, none crossing a line of a square grid of that step.
     std::vector<Polygon> Cells(float step) const;
 

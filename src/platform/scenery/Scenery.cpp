@@ -15,9 +15,15 @@ constexpr int TerrainOrder = 0;
 class BackdropRenderer : public Renderer {
 public:
     void Draw(Batcher& batcher, const Camera& camera, const Paint&) override {
-        const auto& scenery = RequireComponent<Scenery>();
+        auto& scenery = RequireComponent<Scenery>();
         batcher.SetTransform(camera.WorldToScreen());
+        // Ground often hides a third of the screen or more, and nothing need be painted behind it.
+        const Rect air = scenery.Terrain().Land().AirWithin(camera.View());
+        if (air.IsEmpty())
+            return;
+        batcher.PushClip(air);
         PaintBackdrop(batcher, scenery.Theme, camera.View(), scenery.Horizon, GameClock().Time());
+        batcher.PopClip();
     }
 };
 
@@ -38,13 +44,13 @@ void Scenery::OnCreate() {
     if (Theme.Sky.empty())
         throw std::runtime_error("the scenery has no Theme");
     Object().AddComponent<BackdropRenderer>().Order = BackdropOrder;
-    if (GetComponent<Shape>())
-        Object().AddComponent<TerrainRenderer>().Order = TerrainOrder;
+    Object().AddComponent<TerrainRenderer>().Order = TerrainOrder;
 }
 
 const Dressing& Scenery::Terrain() {
     if (!terrain_) {
-        TerrainPlan plan{.World = RequireComponent<Shape>().WorldBounds()};
+        const Shape* extent = GetComponent<Shape>();
+        TerrainPlan plan{.World = extent ? extent->WorldBounds() : Rect{}};
         for (const TerrainPiece* piece : Object().GetComponentsInChildren<TerrainPiece>()) {
             if (piece->IsActiveAndEnabled())
                 piece->AddTo(plan);

@@ -6,7 +6,7 @@
 namespace zephyrant {
 
 /// On a level's root: draws the theme's backdrop, and dresses every TerrainPiece below it. The root's Shape is the
-/// extent of the level.
+/// extent of the level; a backdrop alone needs none.
 class Scenery : public Component {
 public:
     zephyrant::Theme Theme;

@@ -38,7 +38,7 @@ protected:
 TEST_F(SceneryTest, EveryThemeCoversTheScreenFromAnyHeight) {
     Service<Screen>().SetSize(420, 180);
     for (const std::string& theme : ListFiles(DataPath("themes"), ".xml")) {
-        LoadLevel(theme, "", theme);
+        LoadLevel(theme, Ground("0,0,10,3") + Ground("60,0,40,20", "Plateau"), theme);
         for (const Vec2 place : {Vec2(13, 0), Vec2(77, 22), Vec2(190, 60)}) {
             At(theme + "/Camera").SetPosition(place);
             const Screenshot shot = DrawFrame();
