@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/animation/AnimatorController.h"
+
+namespace zephyrant {
+
+/// One channel of a controller on one animator's objects. It touches its target only while a state drives it, and
+/// then gives back the value that it found.
+class AnimatedValue {
+public:
+    /// Throws DataError when the object, component or field is not there.
+    AnimatedValue(const AnimatorController& controller, const AnimatorController::Channel& channel, SceneObject& root);
+
+    /// Asks for a track's value in the coming Apply. A later call overrides an earlier.
+    void Drive(Vec4 value, int layer) {
+        wanted_ = value;
+        driver_ = layer;
+    }
+    /// Eases from the value it has now into whatever is asked next, unless a higher layer is in charge.
+    void BeginFade(float seconds, int layer);
+    void Apply(float elapsedSeconds);
+    /// Gives the value back at once.
+    void Release();
+
+private:
+    static constexpr int NoLayer = -1;
+
+    Vec4 Read();
+    void Write(Vec4 value);
+    void VisitField(bool writes, const FieldInfo::Visitor& visit) const;
+    Vec4 OverRest(Vec4 trackValue) const;
+
+    const AnimatorController* controller_;
+    AnimatorController::Property property_;
+    AnimatorController::ValueKind kind_;
+    Handle<SceneObject> object_;
+    Handle<Component> component_;
+    const FieldInfo* field_ = nullptr;
+
+    bool isHeld_ = false;
+    int driver_ = NoLayer;
+    int lastDriver_ = NoLayer;
+    Vec4 wanted_{0};
+    Vec4 rest_{0};
+    Sprite restSprite_;
+    Vec4 shown_{0};
+    Vec4 fadeFrom_{0};
+    float fadeLength_ = 0;
+    float fadeLeft_ = 0;
+};
+
+} // namespace zephyrant
