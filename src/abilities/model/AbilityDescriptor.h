@@ -1,0 +1,29 @@
+#pragma once
+
+#include "items/model/ItemEnums.h"
+
+#include <string>
+#include <vector>
+
+namespace zephyrant {
+
+/// One row of the ability catalogue.
+struct AbilityDescriptor {
+    /// Also the name of its strategy object, of its menu button and of its flag in the preferences.
+    std::string Name;
+    /// The weapon class it belongs to; None for a passive.
+    zephyrant::WeaponAnimationType WeaponAnimationType{};
+    /// Seconds of game time.
+    float ReloadTime = 0;
+    int EnergyCost = 0;
+    int GoldCost = 0;
+    /// It is never slotted or used, and acts for as long as it is owned.
+    bool IsPassive = false;
+
+    std::string GetLocalizedDescription() const;
+};
+
+/// All 28, class by class, the passives last.
+std::vector<AbilityDescriptor> AbilityCatalogue();
+
+} // namespace zephyrant

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kits/mvvm/CommandSignal.h"
+
+namespace zephyrant {
+
+struct LoadVillageSceneCommand : CommandWith<std::string> {};
+struct LoadBattleSceneCommand : CommandWith<std::string> {};
+struct LoadMainMenuCommand : CommandWith<std::string> {};
+/// The code of the group in which a quest has just been finished.
+struct NextQuestCommand : CommandWith<std::string> {};
+struct NewGameCommand : CommandBase {};
+struct LoadGameCommand : CommandBase {};
+
+} // namespace zephyrant

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kits/mvvm/KernelService.h"
+
+namespace zephyrant {
+
+/// Keeps the player's progress and the master volume in the preferences.
+class SettingsService : public KernelService {
+public:
+    /// Writes nothing until the tutorial is completed.
+    static void SaveGame();
+    /// Reads the saved progress into the living records, unless this run's own is newer. False when it is damaged:
+    /// nothing has changed then, and the game must not go on, or its next save would overwrite what is stored.
+    [[nodiscard]] static bool LoadGame();
+    /// Starts a new game: the records as on a fresh install, and the stored progress deleted.
+    static void ClearGame();
+    static bool HasSavedGame();
+
+    /// 0 to 1.
+    static float Volume();
+    static void SetVolume(float volume);
+
+    void KernelLoaded() override;
+    void OnQuit() override;
+};
+
+} // namespace zephyrant

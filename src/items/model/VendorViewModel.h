@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kits/mvvm/Controller.h"
+#include "kits/mvvm/ObservableProperty.h"
+
+namespace zephyrant {
+
+class VendorViewModel : public ViewModel {
+public:
+    ObservableProperty<std::string> Name;
+};
+
+using VendorController = ControllerOf<VendorViewModel>;
+
+} // namespace zephyrant

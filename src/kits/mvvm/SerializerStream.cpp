@@ -1,0 +1,205 @@
+#include "kits/mvvm/SerializerStream.h"
+
+#include "kits/mvvm/Container.h"
+#include "kits/mvvm/Controller.h"
+#include "platform/base/Application.h"
+#include "platform/base/TypeName.h"
+#include "platform/base/ValueText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zephyrant {
+
+namespace {
+
+using JsonValue = nlohmann::ordered_json;
+
+/// More than any record needs, and little enough for copying a value not to exhaust the stack.
+constexpr int DeepestNesting = 16;
+
+std::string Quoted(const JsonValue& value) {
+    return value.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+void AppendText(std::string& text, const JsonValue& value) {
+    if (!value.is_structured()) {
+        text += Quoted(value);
+        return;
+    }
+    text += value.is_object() ? "{" : "[ ";
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (member != value.begin())
+            text += ", ";
+        if (value.is_object())
+            text += Quoted(member.key()) + ":";
+        AppendText(text, *member);
+    }
+    text += value.is_object() ? "}" : " ]";
+}
+
+/// Bare when it reads back unchanged as an integer or a flag.
+JsonValue Scalar(const std::string& text) {
+    if (const auto number = ParseInt(text); number && std::to_string(*number) == text)
+        return *number;
+    if (text == "true" || text == "false")
+        return text == "true";
+    return text;
+}
+
+} // namespace
+
+struct SerializerStream::Json {
+    JsonValue Record = JsonValue::object();
+
+    const JsonValue* Find(std::string_view key) const {
+        const auto found = Record.find(std::string(key));
+        return found == Record.end() ? nullptr : &*found;
+    }
+
+    void Set(std::string_view key, JsonValue value) { Record[std::string(key)] = std::move(value); }
+
+    template <class T>
+    void ReadScalar(std::string_view key, T& value) const {
+        const JsonValue* found = Find(key);
+        if (!found)
+            return;
+        if (found->is_structured() || found->is_null())
+            Refuse(key, "is not a plain value");
+        try {
+            value = ParseValue<T>(found->is_string() ? found->get<std::string>() : found->dump());
+        } catch (const std::invalid_argument& error) {
+            Refuse(key, fmt::format("is malformed: {}", error.what()));
+        }
+    }
+
+    static SerializerStream Nested(std::string_view key, const JsonValue& value) {
+        if (!value.is_object())
+            Refuse(key, "is not a record");
+        SerializerStream stream;
+        stream.json_->Record = value;
+        return stream;
+    }
+};
+
+SerializerStream::SerializerStream(bool isDeep) : json_(std::make_unique<Json>()), isDeep_(isDeep) {}
+SerializerStream::SerializerStream(SerializerStream&&) noexcept = default;
+SerializerStream::~SerializerStream() = default;
+
+SerializerStream SerializerStream::FromText(std::string_view text) {
+    const auto limitDepth = [](int depth, JsonValue::parse_event_t, JsonValue&) {
+        if (depth > DeepestNesting)
+            throw SerializationError("the text is nested too deeply");
+        return true;
+    };
+    SerializerStream stream;
+    stream.json_->Record = JsonValue::parse(text, limitDepth, /*allow_exceptions=*/false);
+    if (!stream.json_->Record.is_object())
+        throw SerializationError("the text is not a JSON object");
+    return stream;
+}
+
+std::string SerializerStream::Text() const {
+    std::string text;
+    AppendText(text, json_->Record);
+    return text;
+}
+
+bool SerializerStream::Has(std::string_view key) const {
+    return json_->Find(key) != nullptr;
+}
+
+void SerializerStream::Refuse(std::string_view key, std::string_view reason) {
+    throw SerializationError(fmt::format("\"{}\" {}", key, reason));
+}
+
+void SerializerStream::Write(std::string_view key, bool value) {
+    json_->Set(key, value);
+}
+
+void SerializerStream::Write(std::string_view key, int value) {
+    json_->Set(key, value);
+}
+
+void SerializerStream::Write(std::string_view key, float value) {
+    Write(key, fmt::format("{}", value));
+}
+
+void SerializerStream::Write(std::string_view key, const std::string& value) {
+    json_->Set(key, Scalar(value));
+}
+
+void SerializerStream::Write(std::string_view key, Vec3 value) {
+    Write(key, fmt::format("{},{},{}", value.x, value.y, value.z));
+}
+
+void SerializerStream::Write(std::string_view key, const std::shared_ptr<const ViewModel>& record) {
+    json_->Set(key, std::move(StreamOf(record.get()).json_->Record));
+}
+
+void SerializerStream::WriteList(std::string_view key, const std::vector<std::shared_ptr<const ViewModel>>& records) {
+    JsonValue list = JsonValue::array();
+    for (const auto& record : records)
+        list.push_back(std::move(StreamOf(record.get()).json_->Record));
+    json_->Set(key, std::move(list));
+}
+
+SerializerStream SerializerStream::StreamOf(const ViewModel* record) const {
+    SerializerStream stream(isDeep_);
+    if (record) {
+        stream.Write("Identifier", record->Identifier);
+        stream.Write("CLRType", TypeName(typeid(*record)));
+        record->Write(stream);
+    }
+    return stream;
+}
+
+void SerializerStream::ReadInto(std::string_view key, bool& value) const {
+    json_->ReadScalar(key, value);
+}
+
+void SerializerStream::ReadInto(std::string_view key, int& value) const {
+    json_->ReadScalar(key, value);
+}
+
+void SerializerStream::ReadInto(std::string_view key, float& value) const {
+    json_->ReadScalar(key, value);
+}
+
+void SerializerStream::ReadInto(std::string_view key, std::string& value) const {
+    json_->ReadScalar(key, value);
+}
+
+void SerializerStream::ReadInto(std::string_view key, Vec3& value) const {
+    json_->ReadScalar(key, value);
+}
+
+std::shared_ptr<ViewModel> SerializerStream::ReadRecord(std::string_view key, RecordTest fits) const {
+    const JsonValue* found = json_->Find(key);
+    return found ? Json::Nested(key, *found).ToRecord(key, fits) : nullptr;
+}
+
+std::vector<std::shared_ptr<ViewModel>> SerializerStream::ReadRecords(std::string_view key, RecordTest fits) const {
+    std::vector<std::shared_ptr<ViewModel>> records;
+    if (const JsonValue* found = json_->Find(key)) {
+        if (!found->is_array())
+            Refuse(key, "is not a list");
+        for (const JsonValue& element : *found)
+            records.push_back(Json::Nested(key, element).ToRecord(key, fits));
+    }
+    return records;
+}
+
+std::shared_ptr<ViewModel> SerializerStream::ToRecord(std::string_view key, RecordTest fits) const {
+    if (json_->Record.empty())
+        return nullptr;
+    const auto className = Read<std::string>("CLRType");
+    Controller* controller = Service<Container>().FindControllerFor(className);
+    // Tried on a bare record, because initialising one of the wrong class could leave traces.
+    if (!controller || !fits(*controller->CreateEmpty()))
+        Refuse(key, fmt::format("cannot be a \"{}\"", className));
+    auto record = controller->CreateViewModel(Read<std::string>("Identifier"));
+    record->Read(*this);
+    return record;
+}
+
+} // namespace zephyrant
