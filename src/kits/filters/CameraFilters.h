@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+
+namespace zephyrant {
+
+/// Slow shafts of prismatic light from the top of the screen.
+class RainbowFilter : public CameraOverlay {
+public:
+    float Intensity = 0.09f;
+
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Intensity", &RainbowFilter::Intensity);
+    }
+
+    void DrawOver(Batcher& batcher, const Camera& camera) override;
+};
+
+class RainFilter : public CameraOverlay {
+public:
+    int Drops = 160;
+    Color Tint{0.75f, 0.85f, 1, 0.4f};
+
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Drops", &RainFilter::Drops);
+        type.Field("Tint", &RainFilter::Tint);
+    }
+
+    void DrawOver(Batcher& batcher, const Camera& camera) override;
+};
+
+/// Reddens the edges of the screen.
+class BloodHitFilter : public CameraOverlay {
+public:
+    /// 0..1.
+    float Amount = 0.6f;
+
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Amount", &BloodHitFilter::Amount);
+    }
+
+    void DrawOver(Batcher& batcher, const Camera& camera) override;
+};
+
+/// Lets bright things glow into their surroundings.
+class AuraFilter : public ImageEffect {
+public:
+    float Intensity = 0.8f;
+
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Intensity", &AuraFilter::Intensity);
+    }
+
+    void RenderImage(const RenderTarget& source, RenderTarget& destination) override;
+
+private:
+    Material material_{Shader{"Aura"}};
+};
+
+/// Smooths stepped edges.
+class FxaaFilter : public ImageEffect {
+public:
+    void RenderImage(const RenderTarget& source, RenderTarget& destination) override;
+
+private:
+    Material material_{Shader{"Fxaa"}};
+};
+
+} // namespace zephyrant
