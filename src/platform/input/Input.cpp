@@ -63,6 +63,7 @@ void Input::SaveBindings() const {
     Preferences& preferences = Service<Preferences>();
     preferences.SetString(BindingsKey, map_.SaveBindings());
     preferences.Flush();
+    ControlsChanged.Raise();
 }
 
 CustomController* Input::FindCustomController(std::string_view tag) {
@@ -105,7 +106,10 @@ void Input::Script(std::string_view action, bool isDown) {
 
 void Input::Update() {
     window_.Update(Mode() == InputMode::Text);
+    const DeviceKind lastUsed = devices_.LastUsed();
     devices_.BeginFrame();
+    if (devices_.LastUsed() != lastUsed)
+        Log::Guard([this] { ControlsChanged.Raise(); });
     Log::Guard([this] { SourceUpdate.Raise(); });
     for (std::size_t action = 0; action < states_.size(); ++action) {
         ActionState& state = states_[action];

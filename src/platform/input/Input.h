@@ -37,6 +37,8 @@ public:
     InputMap& Map() { return map_; }
     /// Keeps the map's present bindings for later runs.
     void SaveBindings() const;
+    /// The bindings were saved, or the player took up another device: what shows keys is out of date.
+    Event<> ControlsChanged;
 
     /// Null when the map declares no controller with that tag.
     CustomController* FindCustomController(std::string_view tag);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UiElement.h"
+
+namespace zephyrant {
+
+/// Words in the object's rectangle. For words that follow the language, add the widget kit's Localize.
+class Text : public Graphic, public TextStyle {
+public:
+    std::string Value;
+    /// Shrinks the text from Size, as far as MinSize, until it fits the rectangle.
+    bool BestFit = true;
+    float MinSize = 10;
+    /// The width of a dark edge, for a text that stands over the scene.
+    float Outline = 0;
+
+    static void Describe(auto& type) {
+        Graphic::Describe(type);
+        type.Field("Value", &Text::Value);
+        type.Field("Face", &Text::Face);
+        type.Field("Size", &Text::Size);
+        type.Field("Align", &Text::Align);
+        type.Field("Wrap", &Text::Wrap);
+        type.Field("Rich", &Text::Rich);
+        type.Field("LineSpacing", &Text::LineSpacing);
+        type.Field("TabWidth", &Text::TabWidth);
+        type.Field("BestFit", &Text::BestFit);
+        type.Field("MinSize", &Text::MinSize);
+        type.Field("Outline", &Text::Outline);
+        type.Operation("SetText", &Text::SetText);
+    }
+
+    void SetText(std::string text) { Value = std::move(text); }
+    /// The lines as they stand now; its FontSize is the size that best fit chose.
+    const TextLayout& Layout() { return LayoutFor(PlaceOf(Object()).Size); }
+
+    void Draw(Batcher& batcher, const UiPlace& place, zephyrant::Color tint) override;
+
+private:
+    const TextLayout& LayoutFor(Vec2 room);
+
+    /// Everything that the layout was made from.
+    struct Inputs {
+        std::string Value;
+        TextStyle Style;
+        Vec2 Room;
+        float MinSize;
+    };
+
+    std::optional<Inputs> laidOut_;
+    TextLayout layout_;
+};
+
+} // namespace zephyrant
