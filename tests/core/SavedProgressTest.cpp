@@ -1,0 +1,138 @@
+#include "core/SmallCataloguesTest.h"
+#include "core/model/SettingsService.h"
+#include "kits/mvvm/FieldTable.h"
+#include "platform/audio/Audio.h"
+#include "platform/device/Preferences.h"
+
+#include <regex>
+
+namespace zephyrant {
+
+using testing::HasSubstr;
+
+class SavedProgressTest : public SmallCataloguesTest {
+protected:
+    SavedProgressTest() { StartRules(); }
+
+    void Relaunch() {
+        Restart();
+        StartRules();
+    }
+
+    void Play() {
+        Game().IsTutorialCompleted = true;
+        Game().GameMaps[4]->IsEnabled = true;
+        Game().SceneName = "Barn";
+        Quest("QuestFarm0").CompleteCondition.Execute();
+        for (const char* name : {"Bolt", "Gear", "Bolt", "Gear", "Gold 77"})
+            Pick(name);
+        for (const char* name : {"Rat", "Rat", "King", "King"})
+            Kill(name);
+        Equipment().Helmet = Item<HelmetViewModel>("Plastic Helm");
+        Equipment().Ring = Item<RingViewModel>("Ring");
+        Equipment().WeaponLeft = Item<WeaponViewModel>("Hammer");
+        Ability("Charge")->IsPurchased = true;
+        Hero().Ability3 = Ability("Charge");
+        Hero().AddDamage.Execute(Damage{.Value = 5});
+    }
+
+    /// All that a player could tell of the game, without the records' random identifiers.
+    static std::string State() {
+        SerializerStream hero, stats;
+        Hero().Write(hero);
+        Hero().Stats().Write(stats);
+        std::string state = std::regex_replace(hero.Text(), std::regex("[0-9a-f-]{36}"), "") + stats.Text();
+        state += fmt::format("\n{} {} {} {} {} {}\n", Hero().ExperienceToNextLevel(),
+                             Hero().ExperienceToPreviousLevel(), Hero().Combo(), Hero().HasDoubleJump(),
+                             Hero().PassiveAbilities.Count(), EnumName(Hero().CreatureState()));
+        for (const QuestPtr& quest : Game().Quests)
+            state += fmt::format("{} {} {}\n", quest->Identifier, quest->IsAvailable(), quest->Progress());
+        for (const auto& location : Game().GameMaps)
+            state += location->IsEnabled() ? location->Name() : "";
+        for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache())
+            state += fmt::format(" {:d}{:d}", ability->IsPurchased(), ability->IsEnabled());
+        return state;
+    }
+};
+
+TEST_F(SavedProgressTest, QuittingAndContinuingGivesTheSameHero) {
+    Play();
+    ASSERT_EQ(Hero().Level(), 2);
+    ASSERT_EQ(Quest("QuestFarm1").Progress(), 1);
+    const std::string before = State();
+
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(Equipment().WeaponLeft(), Equipment().WeaponRight());
+    EXPECT_EQ(Service<Preferences>().GetString("QuestFarm0"), R"({"IsAvailable":false, "Progress":2})");
+    EXPECT_FALSE(Service<Preferences>().HasKey("QuestFarm2"));
+    EXPECT_THAT(Notices, testing::Contains("Location " + Text("Locations/Lair") + " unlocked"));
+    EXPECT_EQ(Quest("QuestMill0").CurrentCondition()->ToString(), "Find Gear: 1/3");
+}
+
+TEST_F(SavedProgressTest, OnlyTheVolumeIsKeptBeforeTheTutorialIsCompleted) {
+    SettingsService::SetVolume(0.25f);
+    Relaunch();
+    EXPECT_FALSE(SettingsService::HasSavedGame());
+    EXPECT_EQ(Service<Audio>().ListenerVolume(), 0.25f);
+}
+
+TEST_F(SavedProgressTest, NewGameEqualsAFreshInstall) {
+    const std::string fresh = State();
+    Play();
+    Quest("QuestFarm1").Progress = 0;
+    Hero().ExecuteAbility.Execute(3);
+    Hero().Combo = 3;
+    Hero().HasDoubleJump = true;
+    Hero().PassiveAbilities.Add(Ability("Luck"));
+    Hero().PropertiesModifiers.Add(Modifier("Luck", PropertiesModifierType::Add, 1));
+    Hero().PropertiesModifiers.Add(Modifier("Health", PropertiesModifierType::AddPerSecond, -1, 60));
+    SettingsService::SaveGame();
+
+    SettingsService::ClearGame();
+    EXPECT_EQ(State(), fresh);
+    for (const char* key : {"MyCharacter", "QuestFarm0", "Lair", "Charge"})
+        EXPECT_FALSE(Service<Preferences>().HasKey(key)) << key;
+    EXPECT_EQ(Quest("QuestMill0").CurrentCondition()->ToString(), "Find Gear: 0/3");
+    Kill("Rat");
+    RunSeconds(2);
+    EXPECT_EQ(Quest("QuestFarm1").CurrentCondition()->ToString(), "Kill rat: 0/2");
+    EXPECT_EQ(Hero().Health(), 25);
+}
+
+TEST_F(SavedProgressTest, DamagedRecordIsRefusedWholeAndKept) {
+    const std::string fresh = State();
+    Play();
+    Relaunch();
+    const struct {
+        const char* Key;
+        const char* From;
+        const char* To;
+    } damages[] = {{"MyCharacter", "}", ""},
+                   {"MyCharacter", "\"CreatureEquipment\"", "\"Other\""},
+                   {"MyCharacter", "\"Level\":2", "\"Level\":\"two\""},
+                   {"MyCharacter", "HelmetViewModel", "RingViewModel"},
+                   {"MyCharacter", "QuestItemViewModel", "MyCharacterViewModel"},
+                   {"MyCharacter", "QuestItemViewModel", "Nothing"},
+                   {"MyCharacter", "\"ItemType\":10", "\"ItemType\":0"},
+                   {"MyCharacter", ", {} ]", " ]"},
+                   {"QuestFarm1", "\"Progress\":1", "\"Progress\":3"},
+                   {"QuestFarm1", "\"Progress\":1", "\"Progress\":-1"},
+                   {"QuestMill0", "IsAvailable", "Other"}};
+    Preferences& preferences = Service<Preferences>();
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.To);
+        const std::string sound = preferences.GetString(damage.Key);
+        const std::string damaged = Replace(sound, damage.From, damage.To);
+        preferences.SetString(damage.Key, damaged);
+        ASSERT_FALSE(SettingsService::LoadGame());
+        EXPECT_THAT(Messages().back(), HasSubstr(damage.Key));
+        EXPECT_EQ(State(), fresh);
+        EXPECT_EQ(preferences.GetString(damage.Key), damaged);
+        preferences.SetString(damage.Key, sound);
+    }
+    EXPECT_TRUE(SettingsService::LoadGame());
+}
+
+} // namespace zephyrant
