@@ -17,7 +17,7 @@ struct KernelState {
 };
 
 template <class T>
-std::vector<Handle<T>> ComponentsOf(const Scene& scene) {
+std::vector<Handle<T>> ComponentsOf(const OpenScene& scene) {
     std::vector<Handle<T>> found;
     for (const auto& root : scene.Roots)
         if (root->IsActive())

@@ -43,7 +43,7 @@ Routine SceneManagementService::Arrive(Handle<SceneRoot> scene) {
     const std::string name = scene->Name();
     Report(SceneState::Instantiating, name, scene);
     Report(SceneState::Instantiated, name, scene);
-    co_await RunLoader(scene, &SceneLoader::Load);
+    co_await RunLoader(scene, &SceneLoaderBase::Load);
     Report(SceneState::Loaded, name, scene);
 }
 
@@ -51,7 +51,7 @@ Routine SceneManagementService::Leave(Handle<SceneRoot> scene) {
     const std::string name = scene->Name();
     StopRoutines(name);
     Report(SceneState::Unloading, name, scene);
-    co_await RunLoader(scene, &SceneLoader::Unload);
+    co_await RunLoader(scene, &SceneLoaderBase::Unload);
     Report(SceneState::Unloaded, name, scene);
     World& world = Service<World>();
     world.UnloadScene(name);
@@ -61,11 +61,11 @@ Routine SceneManagementService::Leave(Handle<SceneRoot> scene) {
 }
 
 Routine SceneManagementService::RunLoader(Handle<SceneRoot> scene,
-                                          Routine (SceneLoader::*routine)(SceneRoot&, SceneLoader::Progress)) {
+                                          Routine (SceneLoaderBase::*routine)(SceneRoot&, SceneLoaderBase::Progress)) {
     const auto progress = [scene, name = scene->Name()](float fraction, std::string_view message) {
         Service<EventBus>().Publish(SceneLoadingEvent{SceneState::Update, name, scene, fraction, std::string(message)});
     };
-    for (SceneLoader* loader : Object().Root().GetComponentsInChildren<SceneLoader>())
+    for (SceneLoaderBase* loader : Object().Root().GetComponentsInChildren<SceneLoaderBase>())
         if (loader->Serves(*scene))
             return (loader->*routine)(*scene, progress);
     return {};

@@ -42,7 +42,8 @@ private:
     /// Runs under the scene's name, by which Leave stops it.
     Routine Arrive(Handle<SceneRoot> scene);
     Routine Leave(Handle<SceneRoot> scene);
-    Routine RunLoader(Handle<SceneRoot> scene, Routine (SceneLoader::*routine)(SceneRoot&, SceneLoader::Progress));
+    Routine RunLoader(Handle<SceneRoot> scene,
+                      Routine (SceneLoaderBase::*routine)(SceneRoot&, SceneLoaderBase::Progress));
     void Report(SceneState state, const std::string& name, Handle<SceneRoot> scene = {});
 
     std::vector<Handle<SceneRoot>> open_;

@@ -40,7 +40,7 @@ protected:
 };
 
 /// Stands in the kernel scene and holds what happens while scenes of one kind arrive and leave.
-class SceneLoader : public Component {
+class SceneLoaderBase : public Component {
 public:
     /// Takes a fraction and a message.
     using Progress = std::function<void(float, std::string_view)>;
@@ -52,7 +52,7 @@ public:
 
 /// The loader of the scenes whose root is exactly a T. Unless overridden, its routines end at once.
 template <class T>
-class SceneLoaderTemplate : public SceneLoader {
+class SceneLoaderTemplate : public SceneLoaderBase {
 public:
     bool Serves(const SceneRoot& scene) const final { return typeid(scene) == typeid(T); }
     Routine Load(SceneRoot& scene, Progress progress) final {

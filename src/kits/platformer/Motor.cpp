@@ -9,7 +9,9 @@
 namespace zephyrant {
 namespace {
 
-constexpr float Dt = Clock::PhysicsStep;
+float Dt() {
+    return GameClock().PhysicsStep();
+}
 
 // Seconds. Those that are counted in steps have half a step to spare, so that rounding cannot cost one.
 constexpr float TimeToTopSpeed = 0.1f;
@@ -53,12 +55,12 @@ MotorEvents Motor::Step(const MotorInput& input, const Physics& physics) {
         events.Jumped = TryJump(input);
         if (climbing_)
             Velocity.y = input.Move.y * ClimbSpeed;
-        rise = climbing_ ? Velocity.y * Dt : Fall(input);
+        rise = climbing_ ? Velocity.y * Dt() : Fall(input);
     }
 
     const bool wasGrounded = grounded_;
     const float fallSpeed = -Velocity.y;
-    MoveSideways((Velocity.x + shove_) * Dt, physics);
+    MoveSideways((Velocity.x + shove_) * Dt(), physics);
     if (rise > 0)
         MoveUp(rise, physics);
     else
@@ -74,7 +76,7 @@ MotorEvents Motor::Step(const MotorInput& input, const Physics& physics) {
 }
 
 void Motor::StartDash() {
-    dashLeft_ = DashTime + Dt;
+    dashLeft_ = DashTime + Dt();
     climbing_ = false;
     rising_ = false;
 }
@@ -91,12 +93,12 @@ void Motor::Place(Vec2 position) {
 void Motor::CountDown(const MotorInput& input) {
     const bool wasDashing = IsDashing();
     for (float* left : {&graceLeft_, &jumpBufferLeft_, &dashLeft_, &dropLeft_, &regrabLeft_})
-        *left = std::max(*left - Dt, 0.0f);
+        *left = std::max(*left - Dt(), 0.0f);
     if (wasDashing && !IsDashing())
         Velocity.x = std::clamp(Velocity.x, -WalkSpeed, WalkSpeed);
     if (input.JumpPressed)
         jumpBufferLeft_ = JumpBuffer;
-    shove_ = MoveTowards(shove_, 0, ShoveFade * Dt);
+    shove_ = MoveTowards(shove_, 0, ShoveFade * Dt());
 }
 
 void Motor::Walk(float direction) {
@@ -104,7 +106,7 @@ void Motor::Walk(float direction) {
         IsFacingRight = direction > 0;
     const float topSpeed = climbing_ ? std::min(WalkSpeed, ClimbSpeed) : WalkSpeed;
     const float acceleration = std::max(WalkSpeed, std::abs(Velocity.x)) / TimeToTopSpeed;
-    Velocity.x = MoveTowards(Velocity.x, direction * topSpeed, acceleration * Dt);
+    Velocity.x = MoveTowards(Velocity.x, direction * topSpeed, acceleration * Dt());
 }
 
 bool Motor::TryJump(const MotorInput& input) {
@@ -136,8 +138,8 @@ float Motor::Fall(const MotorInput& input) {
     const float before = Velocity.y;
     rising_ = rising_ && before > 0 && input.JumpHeld;
     const float gravity = before <= 0 ? FallGravity : rising_ ? RiseGravity : ReleasedGravity;
-    Velocity.y = std::max(before - gravity * Dt, -MaxFallSpeed);
-    return (before + Velocity.y) * 0.5f * Dt;
+    Velocity.y = std::max(before - gravity * Dt(), -MaxFallSpeed);
+    return (before + Velocity.y) * 0.5f * Dt();
 }
 
 void Motor::HoldLadder(const MotorInput& input, const Physics& physics) {
@@ -153,7 +155,7 @@ void Motor::HoldLadder(const MotorInput& input, const Physics& physics) {
             LeaveGround();
     }
     if (climbing_ && down)
-        dropLeft_ = Dt; // a ladder leads down through the ledge at its top
+        dropLeft_ = Dt(); // a ladder leads down through the ledge at its top
 }
 
 void Motor::LeaveGround() {

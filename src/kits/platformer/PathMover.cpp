@@ -27,11 +27,11 @@ void PathMover::OnPhysicsStep() {
     if (!IsMoving || stops_.size() < 2 || Speed <= 0)
         return;
     const std::size_t next = (leg_ + 1) % stops_.size();
-    const float travelSeconds = std::max(glm::distance(stops_[leg_], stops_[next]) / Speed, Clock::PhysicsStep);
-    secondsOnLeg_ += Clock::PhysicsStep;
+    const float travelSeconds = std::max(glm::distance(stops_[leg_], stops_[next]) / Speed, GameClock().PhysicsStep());
+    secondsOnLeg_ += GameClock().PhysicsStep();
     const float progress = (secondsOnLeg_ - Pause) / travelSeconds;
     const Vec2 goal = Lerp(stops_[leg_], stops_[next], glm::smoothstep(0.0f, 1.0f, progress));
-    body_->Velocity = (goal - Object().Position()) / Clock::PhysicsStep;
+    body_->Velocity = (goal - Object().Position()) / GameClock().PhysicsStep();
     if (progress >= 1) {
         leg_ = next;
         secondsOnLeg_ = 0;

@@ -4,11 +4,6 @@
 
 namespace zephyrant {
 
-namespace {
-/// Clock::PhysicsStep without its single-precision error, which would add up over a long run.
-constexpr double ExactStep = 0.02;
-} // namespace
-
 Clock::WallTimePoint Clock::WallTime() const {
     return start_ + std::chrono::duration_cast<WallTimePoint::duration>(std::chrono::duration<double>(realTime_));
 }
@@ -17,8 +12,14 @@ void Clock::SetTimeScale(float scale) {
     timeScale_ = std::max(0.0f, scale);
 }
 
+void Clock::SetPhysicsStep(double seconds) {
+    stepChangeTime_ = PhysicsTime();
+    stepChangeCount_ = physicsSteps_;
+    step_ = seconds;
+}
+
 float Clock::PhysicsBlend() const {
-    return Clamp01(static_cast<float>((time_ - PhysicsTime()) / ExactStep));
+    return Clamp01(static_cast<float>((time_ - PhysicsTime()) / step_));
 }
 
 void Clock::Advance(double realSeconds) {
@@ -32,14 +33,14 @@ void Clock::Advance(double realSeconds) {
 }
 
 bool Clock::NextPhysicsStep() {
-    inPhysicsStep_ = HasReached(time_, PhysicsTime() + ExactStep);
+    inPhysicsStep_ = HasReached(time_, PhysicsTime() + step_);
     if (inPhysicsStep_)
         ++physicsSteps_;
     return inPhysicsStep_;
 }
 
 double Clock::PhysicsTime() const {
-    return static_cast<double>(physicsSteps_) * ExactStep;
+    return stepChangeTime_ + static_cast<double>(physicsSteps_ - stepChangeCount_) * step_;
 }
 
 } // namespace zephyrant

@@ -185,7 +185,7 @@ void Solver::Refilter(Collider& collider) {
 void Solver::Step(const std::vector<RigidBody*>& bodies) {
     for (RigidBody* body : bodies)
         CopyIn(*body);
-    world_.Step(Clock::PhysicsStep, VelocityIterations, PositionIterations);
+    world_.Step(GameClock().PhysicsStep(), VelocityIterations, PositionIterations);
     for (RigidBody* body : bodies)
         CopyOut(*body);
 }

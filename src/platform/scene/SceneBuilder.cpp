@@ -2,7 +2,7 @@
 
 namespace zephyrant {
 
-void SceneBuilder::Build(std::span<const ObjectDefinition> definitions, Scene& scene, SceneObject* parent) {
+void SceneBuilder::Build(std::span<const ObjectDefinition> definitions, OpenScene& scene, SceneObject* parent) {
     try {
         for (const ObjectDefinition& definition : definitions)
             roots_.push_back(&Make(definition, parent, scene));
@@ -22,7 +22,7 @@ void SceneBuilder::Activate() {
     SceneObject::NotifyActivity(affected);
 }
 
-SceneObject& SceneBuilder::Make(const ObjectDefinition& definition, SceneObject* parent, Scene& scene) {
+SceneObject& SceneBuilder::Make(const ObjectDefinition& definition, SceneObject* parent, OpenScene& scene) {
     SceneObject& object = SceneObject::CreateDormant(definition.Name, parent, &scene);
     object.localPosition_ = definition.Position;
     object.localRotation_ = definition.Rotation;

@@ -38,7 +38,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     return object;
 }
 
-SceneObject& SceneObject::CreateDormant(std::string name, SceneObject* parent, Scene* scene) {
+SceneObject& SceneObject::CreateDormant(std::string name, SceneObject* parent, OpenScene* scene) {
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
     object->parent_ = parent;
     if (!parent)
@@ -157,7 +157,7 @@ SceneObject& SceneObject::Require(std::string_view path) {
     throw std::runtime_error(fmt::format("{} has no \"{}\"", Path(), path));
 }
 
-const Scene& SceneObject::GetScene() const {
+const OpenScene& SceneObject::GetScene() const {
     return parent_ ? parent_->GetScene() : *scene_;
 }
 
@@ -188,7 +188,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return Take(Siblings(), this);
 }
 
-void SceneObject::MoveTo(SceneObject* parent, Scene* scene) {
+void SceneObject::MoveTo(SceneObject* parent, OpenScene* scene) {
     auto self = Detach();
     parent_ = parent;
     scene_ = parent ? nullptr : scene;

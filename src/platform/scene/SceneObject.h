@@ -11,7 +11,7 @@
 namespace zephyrant {
 
 class Component;
-struct Scene;
+struct OpenScene;
 
 /// Which of the hooks that run every frame a component type has; the others cost it nothing.
 struct FrameHooks {
@@ -75,7 +75,7 @@ public:
     SceneObject* Find(std::string_view path);
     /// As Find, but throws when nothing is there.
     SceneObject& Require(std::string_view path);
-    const Scene& GetScene() const;
+    const OpenScene& GetScene() const;
 
     Vec2 LocalPosition() const { return localPosition_; }
     float LocalRotation() const { return localRotation_; }
@@ -180,7 +180,7 @@ private:
 
     explicit SceneObject(std::string name);
     /// An object that stays dormant, whatever its switch says, until RefreshActivity.
-    static SceneObject& CreateDormant(std::string name, SceneObject* parent, Scene* scene);
+    static SceneObject& CreateDormant(std::string name, SceneObject* parent, OpenScene* scene);
 
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {
@@ -196,7 +196,7 @@ private:
 
     List& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
-    void MoveTo(SceneObject* parent, Scene* scene);
+    void MoveTo(SceneObject* parent, OpenScene* scene);
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     static void NotifyActivity(const std::vector<Component*>& affected);
@@ -207,7 +207,7 @@ private:
     std::string tag_;
     SceneObject* parent_ = nullptr;
     /// Set on roots only.
-    Scene* scene_ = nullptr;
+    OpenScene* scene_ = nullptr;
     List children_;
     std::vector<std::unique_ptr<Component>> components_;
 

@@ -30,7 +30,7 @@ std::pair<std::string_view, std::string_view> SplitFirstStep(std::string_view pa
 
 } // namespace
 
-SceneObject* Scene::FindByPath(std::string_view path) const {
+SceneObject* OpenScene::FindByPath(std::string_view path) const {
     const auto [name, rest] = SplitFirstStep(path);
     for (const auto& root : Roots)
         if (root->Name() == name)
@@ -66,13 +66,13 @@ void World::LoadScene(std::string name, SceneLoad mode) {
 
 void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
     const SceneDefinition definition = Service<SceneLibrary>().ReadScene(name);
-    Scene loading{name};
+    OpenScene loading{name};
     SceneBuilder builder;
     builder.Build(definition.Objects, loading);
 
     if (mode == SceneLoad::Replace && !definition.IsPersistent)
         UnloadAll();
-    Scene* scene = &persistent_;
+    OpenScene* scene = &persistent_;
     if (!definition.IsPersistent) {
         // What was made while no scene was open goes with the next one.
         scene = !scenes_.empty() && scenes_.back().Name.empty() ? &scenes_.back() : &scenes_.emplace_back();
@@ -88,21 +88,21 @@ void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
 void World::UnloadScene(std::string name) {
     requests_.emplace_back([this, name = std::move(name)] {
         const auto scene =
-            std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& open) { return open.Name == name; });
+            std::find_if(scenes_.begin(), scenes_.end(), [&](const OpenScene& open) { return open.Name == name; });
         if (scene != scenes_.end())
             UnloadNow(scene);
     });
 }
 
 bool World::IsLoaded(std::string_view name) const {
-    return std::any_of(scenes_.begin(), scenes_.end(), [&](const Scene& scene) { return scene.Name == name; });
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const OpenScene& scene) { return scene.Name == name; });
 }
 
 bool World::SceneExists(std::string_view name) {
     return SceneLibrary::HasScene(name);
 }
 
-Scene& World::ActiveScene() {
+OpenScene& World::ActiveScene() {
     return scenes_.empty() ? scenes_.emplace_back() : scenes_.back();
 }
 
@@ -149,7 +149,7 @@ std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::Roots() const {
     std::vector<SceneObject*> roots;
-    const auto append = [&](const Scene& scene) {
+    const auto append = [&](const OpenScene& scene) {
         for (const auto& root : scene.Roots)
             roots.push_back(root.get());
     };
@@ -163,7 +163,7 @@ void World::RunRequests() {
         Log::Guard(request);
 }
 
-void World::UnloadNow(std::list<Scene>::iterator scene) {
+void World::UnloadNow(std::list<OpenScene>::iterator scene) {
     Clear(*scene);
     const std::string name = std::move(scene->Name);
     scenes_.erase(scene);
@@ -176,7 +176,7 @@ void World::UnloadAll() {
         UnloadNow(scenes_.begin());
 }
 
-void World::Clear(Scene& scene) {
+void World::Clear(OpenScene& scene) {
     while (!scene.Roots.empty())
         scene.Roots.back()->DestroyNow();
 }

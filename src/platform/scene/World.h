@@ -7,7 +7,7 @@
 
 namespace zephyrant {
 
-struct Scene {
+struct OpenScene {
     std::string Name;
     std::vector<std::unique_ptr<SceneObject>> Roots;
 
@@ -38,7 +38,7 @@ public:
     static bool SceneExists(std::string_view name);
 
     /// The scene loaded last, which receives new root objects.
-    Scene& ActiveScene();
+    OpenScene& ActiveScene();
     /// Game time since the last scene was loaded.
     double TimeSinceSceneLoad() const { return GameClock().Time() - loadTime_; }
     /// Moves the root above the object out of its scene, so that it outlives every scene.
@@ -89,16 +89,16 @@ private:
     };
 
     void RunRequests();
-    void UnloadNow(std::list<Scene>::iterator scene);
+    void UnloadNow(std::list<OpenScene>::iterator scene);
     void UnloadAll();
-    void Clear(Scene& scene);
+    void Clear(OpenScene& scene);
     void EndFrame();
     void FreeTheDead();
     void Retag(SceneObject& object, const std::string& newTag);
     void TellRunningComponents(const std::function<void(Component&)>& tell) const;
 
-    Scene persistent_;
-    std::list<Scene> scenes_;
+    OpenScene persistent_;
+    std::list<OpenScene> scenes_;
     std::vector<std::function<void()>> requests_;
     StringMap<std::vector<SceneObject*>> tagged_;
     double loadTime_ = 0;
