@@ -1,13 +1,18 @@
 #include "platform/scene/SceneBuilder.h"
 
+#include "platform/scene/Validated.h"
+
 namespace zephyrant {
 
 void SceneBuilder::Build(std::span<const ObjectDefinition> definitions, OpenScene& scene, SceneObject* parent) {
     try {
         for (const ObjectDefinition& definition : definitions)
             roots_.push_back(&Make(definition, parent, scene));
-        for (const auto& [component, definition] : components_)
+        for (const auto& [component, definition] : components_) {
             definition->Type->Read(dynamic_cast<void*>(component), definition->Fields, &component->Object());
+            if (const auto* validated = dynamic_cast<IValidated*>(component))
+                definition->Fields.Where.Blame(component->Object().Path(), [&] { validated->Validate(); });
+        }
     } catch (...) {
         for (SceneObject* root : std::exchange(roots_, {}))
             root->DestroyNow();
