@@ -1,6 +1,6 @@
 #include "level/Scenery.h"
 
-#include "engine/R.h"
+#include "engine/resources/R.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"

@@ -42,6 +42,10 @@ bool Input::GetButtonDown(std::string_view action) const {
     return state && state->IsDown() && !state->WasDown && !state->IsConsumed;
 }
 
+bool Input::GetAnyButtonDown() const {
+    return std::ranges::any_of(map_.Actions(), [this](const auto& action) { return GetButtonDown(action.Name); });
+}
+
 bool Input::GetButtonUp(std::string_view action) const {
     const ActionState* state = Find(action);
     return state && !state->IsDown() && state->WasDown;

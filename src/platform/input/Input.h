@@ -28,6 +28,7 @@ public:
     bool GetButton(std::string_view action) const;
     bool GetButtonDown(std::string_view action) const;
     bool GetButtonUp(std::string_view action) const;
+    bool GetAnyButtonDown() const;
     /// -1..1.
     float GetAxis(std::string_view axis) const;
     /// Hides this frame's press of an action from whoever asks later.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kits/mvvm/KernelComponent.h"
+
+namespace zephyrant {
+
+class ActiveObject;
+
+/// Asks for another scene: when the ActiveObject on its object is used, or from any scene event.
+class SceneChanger : public KernelComponent {
+public:
+    std::string SceneNameToLoad;
+    /// Puts the hero and the camera at `NewPosition` there.
+    bool ChangePosition = false;
+    Vec2 NewPosition{0};
+
+    /// Asks once until the changer is disabled, and not within 1.5 s of game time after any changer has.
+    void LoadScene();
+
+    static void Describe(auto& type) {
+        KernelComponent::Describe(type);
+        type.Field("SceneNameToLoad", &SceneChanger::SceneNameToLoad);
+        type.Field("ChangePosition", &SceneChanger::ChangePosition);
+        type.Field("NewPosition", &SceneChanger::NewPosition);
+        type.Operation("LoadScene", &SceneChanger::LoadScene);
+    }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { hasAsked_ = false; }
+    void KernelLoaded() override { hasAsked_ = false; }
+
+private:
+    Handle<ActiveObject> activeObject_;
+    bool hasAsked_ = false;
+};
+
+/// On a row of a list: a click asks for the scene that the row names, once until it is disabled.
+class ItemButtonSceneChanger : public KernelComponent {
+public:
+    void Execute();
+
+    void OnEnable() override;
+
+private:
+    bool hasAsked_ = false;
+};
+
+} // namespace zephyrant
