@@ -1,0 +1,99 @@
+#include "core/model/SceneFlowService.h"
+
+#include "core/model/HudObjects.h"
+#include "core/model/SceneNames.h"
+#include "core/model/SettingsService.h"
+#include "core/model/ZEFGameViewModel.h"
+#include "kits/mvvm/Container.h"
+#include "kits/mvvm/SceneManagementService.h"
+#include "kits/platformer/CameraController.h"
+#include "platform/online/Analytics.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/TypeBuilder.h"
+#include "platform/scene/World.h"
+
+namespace zephyrant {
+
+ZEPHYRANT_COMPONENT(SceneFlowService);
+
+namespace {
+
+struct CurrentScene {
+    Handle<SceneRoot> Root;
+};
+
+void PlaceHeroAndCamera(Vec2 position) {
+    Camera* camera = Camera::Main();
+    if (camera)
+        camera->Object().SetPosition(position);
+    if (SceneObject* hero = Service<World>().Find("Hero"))
+        hero->SetPosition(position);
+    if (auto* controller = camera ? camera->GetComponent<CameraController>() : nullptr)
+        controller->FollowPlayer();
+}
+
+} // namespace
+
+SceneFlowService& SceneFlowService::Instance() {
+    return Service<Container>().Require<SceneFlowService>();
+}
+
+Handle<SceneRoot>& SceneFlowService::CurrentRootScene() {
+    return Service<CurrentScene>().Root;
+}
+
+void SceneFlowService::UnlockScene(std::string_view nextScene, bool /*ignoreTrial*/) {
+    for (const auto& location : ZEFGameViewModel::Instance().GameMaps) {
+        if (location->IsEnabled() || !EqualsIgnoreCase(location->Name(), nextScene))
+            continue;
+        const auto sceneTime = static_cast<float>(Service<World>().TimeSinceSceneLoad());
+        Analytics::Instance().CustomEvent("SceneUnlocked",
+                                          {{"Scene", std::string(nextScene)}, {"SceneTime(s)", sceneTime}});
+        location->IsEnabled = true;
+        return;
+    }
+}
+
+void SceneFlowService::LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition) {
+    if (!World::SceneExists(nextScene)) {
+        Log::Warning("There is no scene \"{}\" to travel to", nextScene);
+        return;
+    }
+    UnlockScene(nextScene);
+    ChangeScene(nextScene, newPosition);
+}
+
+void SceneFlowService::ReloadScene() {
+    ChangeScene(ZEFGameViewModel::Instance().SceneName(), std::nullopt);
+}
+
+void SceneFlowService::Setup() {
+    Keep(OnEvent<SceneLoadingEvent>().Subscribe([this](const SceneLoadingEvent& event) { OnSceneStep(event); }));
+    Keep(OnEvent<AssetsLoadedEvent>().Subscribe([this](const auto&) { LoadScene(SceneNames::MainMenu); }));
+    Keep(OnEvent<IntroFinishedEvent>().Subscribe([](const auto&) {
+        Publish(UnloadSceneCommand{SceneNames::Intro});
+        Publish(LoadSceneCommand{SceneNames::AssetsLoading});
+    }));
+}
+
+void SceneFlowService::ChangeScene(const std::string& nextScene, std::optional<Vec2> newPosition) {
+    HudObjects::ShowCamera(false);
+    SettingsService::SaveGame();
+    newPosition_ = newPosition;
+    pendingScene_ = nextScene;
+    Publish(UnloadSceneCommand{ZEFGameViewModel::Instance().SceneName()});
+}
+
+void SceneFlowService::OnSceneStep(const SceneLoadingEvent& event) {
+    if (event.State == SceneState::Destructed && pendingScene_) {
+        Publish(LoadSceneCommand{*std::exchange(pendingScene_, std::nullopt)});
+    } else if (event.State == SceneState::Loaded && pendingScene_) {
+        // The request came between two scenes, when there was none to unload.
+        HudObjects::ShowCamera(false);
+        Publish(UnloadSceneCommand{event.Name});
+    } else if (event.State == SceneState::Loaded && newPosition_) {
+        PlaceHeroAndCamera(*newPosition_);
+    }
+}
+
+} // namespace zephyrant

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kits/mvvm/KernelService.h"
+
+namespace zephyrant {
+
+class SceneRoot;
+struct SceneLoadingEvent;
+
+/// On the EventBus: leave the intro for the asset-loading scene.
+struct IntroFinishedEvent {};
+/// On the EventBus: go on to the main menu.
+struct AssetsLoadedEvent {};
+
+/// The one way to change scenes by name: it saves, unloads the current scene, and loads the next when that is gone.
+class SceneFlowService : public KernelService {
+public:
+    static SceneFlowService& Instance();
+
+    /// The battle, village or main-menu scene that arrived last; empty once that has been unloaded.
+    static Handle<SceneRoot>& CurrentRootScene();
+    /// Unlocks the location of that name, in any letter case, if it is locked. `ignoreTrial` has no effect.
+    static void UnlockScene(std::string_view nextScene, bool ignoreTrial = false);
+
+    /// Unlocks the scene's location too. The position is where the camera and the hero are put once it has loaded.
+    /// A name that is no scene is refused with a warning. Of several requests in a row, the last holds.
+    void LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition = {});
+    void ReloadScene();
+
+    void Setup() override;
+
+private:
+    void ChangeScene(const std::string& nextScene, std::optional<Vec2> newPosition);
+    void OnSceneStep(const SceneLoadingEvent& event);
+
+    std::optional<std::string> pendingScene_;
+    std::optional<Vec2> newPosition_;
+};
+
+} // namespace zephyrant

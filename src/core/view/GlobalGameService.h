@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/resources/VelkResource.h"
+#include "kits/mvvm/KernelService.h"
+#include "platform/render/Sprite.h"
+#include "services/advertising/ConsentGate.h"
+
+namespace zephyrant {
+
+class SceneRoot;
+struct SceneLoadingEvent;
+
+/// Reacts to every scene change, starts the outside services and the tutorial, and offers small helpers to the other
+/// systems.
+class GlobalGameService : public KernelService {
+public:
+    /// Where item and hero sprites are found by name.
+    SpriteSheet RuntimeSprites;
+    /// The consent dialog.
+    Handle<SceneObject> GDPR;
+    /// While set, scene changes bring no advertisement and no banner.
+    bool AdvertisementDisabled = false;
+
+    static void Describe(auto& type) {
+        KernelService::Describe(type);
+        type.Field("RuntimeSprites", &GlobalGameService::RuntimeSprites);
+        type.Field("GDPR", &GlobalGameService::GDPR);
+        type.Field("AdvertisementDisabled", &GlobalGameService::AdvertisementDisabled);
+    }
+
+    /// From the moment its object is created; throws before.
+    static GlobalGameService& Instance();
+
+    template <class T>
+    static T GetResource(std::string_view path, Res kind) {
+        return VelkResource::Find<T>(kind, path);
+    }
+
+    /// The HUD's message line.
+    static void SetText(std::string text);
+    static std::string MessageText();
+    static void OpenTutorial();
+
+    /// Asks for a rewarded video, whose reward is the prize wheel.
+    static void ShowAdvertisement();
+    /// The same, unless the wheel is missing or already shown.
+    static void ShowGambleAdvertisement();
+    static void OpenAdLink() {}
+
+    void OnCreate() override;
+    void Setup() override;
+    Routine SetupAsync() override;
+    void OnUpdate() override;
+
+private:
+    void OnSceneStep(const SceneLoadingEvent& event) const;
+    static void OnSceneInstantiated(SceneRoot& scene);
+
+    ConsentGate consentGate_;
+};
+
+} // namespace zephyrant

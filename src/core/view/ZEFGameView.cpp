@@ -1,0 +1,33 @@
+#include "core/view/ZEFGameView.h"
+
+#include "creatures/model/MyCharacterViewModel.h"
+#include "platform/scene/TypeBuilder.h"
+
+namespace zephyrant {
+
+ZEPHYRANT_COMPONENT(ZEFGameView);
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> ModelOf(const Handle<View>& view) {
+    return view ? std::dynamic_pointer_cast<T>(view->ViewModelObject()) : nullptr;
+}
+
+} // namespace
+
+void GameRootView::InitializeViewModel() {
+    ZEFGameViewModel& root = Model();
+    root.Player = ModelOf<MyCharacterViewModel>(Player);
+    root.SceneName = SceneName;
+    root.ZEFGameType = GameType;
+    root.LastKilled = ModelOf<AbstractCreatureViewModel>(LastKilled);
+    root.IsTutorialCompleted = IsTutorialCompleted;
+}
+
+void ZEFGameView::KernelLoaded() {
+    GameRootView::KernelLoaded();
+    OnKernelLoaded.Raise();
+}
+
+} // namespace zephyrant
