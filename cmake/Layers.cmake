@@ -12,6 +12,12 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
 target_link_libraries(precompiled PRIVATE common)
 target_precompile_headers(precompiled PRIVATE ${ZEPHYRANT_PRECOMPILED_HEADERS})
 
+# Hands an object library's objects to every executable above it, and gives it the precompiled header.
+function(zephyrant_link_objects name)
+    target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
 # zephyrant_layer(<name> FOLDERS <folder under src>... [ON <layer below>])
 #
 # A layer's include root holds links to its own folders only, so including upwards does not compile.
@@ -29,6 +35,5 @@ function(zephyrant_layer name)
     endforeach()
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${layer_ON})
-    target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    zephyrant_link_objects(${name})
 endfunction()

@@ -1,0 +1,63 @@
+#include "BuildSettings.h"
+#include "app/CommandLine.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Application.h"
+#include "platform/render/Window.h"
+
+#include <cstdlib>
+
+namespace zephyrant {
+namespace {
+
+std::filesystem::path UserDataFolder() {
+    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder)
+        return folder;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share";
+}
+
+void RunFrames(Application& application, Window& window) {
+    using Stopwatch = std::chrono::steady_clock;
+    Stopwatch::time_point last = Stopwatch::now();
+    while (!application.IsQuitRequested() && !WasAskedToStop()) {
+        window.PollEvents();
+        const Stopwatch::time_point now = Stopwatch::now();
+        application.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        Log::Guard([&] { window.Draw(); });
+        window.Present();
+    }
+    application.Quit();
+}
+
+int Play(const CommandLine& line) {
+    const auto now = std::chrono::system_clock::now();
+    Application application({.DataFolder = line.Data,
+                             .ProfileFolder = line.Profile.empty() ? UserDataFolder() / "zephyrant" : line.Profile,
+                             .Seed = static_cast<std::uint64_t>(now.time_since_epoch().count()),
+                             .StartTime = now});
+    const Subscription quiet = application.Logged.Subscribe([](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Info || std::getenv("ZEPHYRANT_VERBOSE"))
+            Log::Print(level, message);
+    });
+    try {
+        LaunchGame(line.Launch);
+        Window& window =
+            Window::Open({.Title = std::string(BuildSettings::ProductName), .Fullscreen = line.Fullscreen});
+        CatchStopSignals();
+        RunFrames(application, window);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return ExitStatus::CannotStart;
+    }
+    return ExitStatus::Success;
+}
+
+} // namespace
+} // namespace zephyrant
+
+int main(int argc, char** argv) {
+    using namespace zephyrant;
+    const auto parsed = CommandLine::Parse(Program::Game, argc, argv);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    return line ? Play(*line) : std::get<int>(parsed);
+}

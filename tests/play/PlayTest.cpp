@@ -1,0 +1,53 @@
+#include "play/PlayTest.h"
+
+#include "core/model/ZEFGameViewModel.h"
+#include "core/view/GlobalGameService.h"
+#include "creatures/model/MyCharacterViewModel.h"
+
+namespace zephyrant {
+
+void PlayTest::Launch(const std::string& scene) {
+    playtest_.emplace();
+    LaunchGame({.Scene = scene});
+    Play("until " + scene);
+}
+
+void PlayTest::Relaunch(const std::string& scene) {
+    Restart();
+    Launch(scene);
+}
+
+void PlayTest::LaunchArena(std::string_view objects) {
+    WriteData("scenes/Arena.xml",
+              fmt::format(R"(<Scene><Object name="Arena" template="Scenes/Battle" Shape.Box="0,0,60,20">
+        <Object template="Terrain/Ground" Shape.Box="0,0,60,2"/><Object template="Hero" position="10,2"/>{}</Object></Scene>)",
+                          objects));
+    Launch("Arena");
+    GlobalGameService::Instance().AdvertisementDisabled = true;
+}
+
+std::string PlayTest::Play(std::string_view script) {
+    std::string answer;
+    for (const std::string_view line : Split(script, "\n")) {
+        try {
+            answer = playtest_->Run(line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", line, error.what()));
+        }
+    }
+    return answer;
+}
+
+MyCharacterViewModel& PlayTest::Hero() {
+    return MyCharacterViewModel::Instance();
+}
+
+ZEFGameViewModel& PlayTest::Game() {
+    return ZEFGameViewModel::Instance();
+}
+
+SceneObject& PlayTest::HeroObject() {
+    return Service<World>().Require("Hero");
+}
+
+} // namespace zephyrant

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Launch.h"
+#include "playtest/Playtest.h"
+#include "support/SceneTest.h"
+
+namespace zephyrant {
+
+class MyCharacterViewModel;
+class ZEFGameViewModel;
+
+/// The whole game on its shipped data, played with the commands of `playtest`.
+class PlayTest : public SceneTest {
+protected:
+    /// Starts the game in that scene and waits until it has loaded.
+    void Launch(const std::string& scene = LaunchOptions().Scene);
+    /// Quits as a player would, and starts the game again on the same profile.
+    void Relaunch(const std::string& scene = LaunchOptions().Scene);
+    /// Starts in a battle scene of flat ground (60 units wide, its top at y = 2) with the hero at x = 10 and these
+    /// <Object> elements, and with no advertisements.
+    void LaunchArena(std::string_view objects = {});
+
+    /// Runs commands, one a line, and gives the last answer. One that fails throws, which fails the test.
+    std::string Play(std::string_view script);
+
+    static MyCharacterViewModel& Hero();
+    static ZEFGameViewModel& Game();
+    static SceneObject& HeroObject();
+
+private:
+    std::optional<Playtest> playtest_;
+};
+
+} // namespace zephyrant
