@@ -12,6 +12,7 @@
 #include "kits/filters/CameraFilters.h"
 #include "kits/mvvm/Kernel.h"
 #include "kits/mvvm/SceneManagementService.h"
+#include "level/SurvivalLevelSettingsListener.h"
 #include "platform/online/PushNotifications.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Text.h"
@@ -125,7 +126,8 @@ void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) const {
 
 void GlobalGameService::OnSceneInstantiated(SceneRoot& scene) {
     ZEFGameViewModel::Instance().SceneName = scene.Name();
-    // SURVIVAL
+    if (scene.Object().GetComponentInChildren<SurvivalLevelSettingsListener>())
+        SetText(ScriptLocalization::GUI::DefeatAllMonsters());
     const Camera* camera = MainCamera();
     if (!camera || !(Is<BattleScene>(scene) || Is<VillageScene>(scene)))
         return;

@@ -1,0 +1,35 @@
+#include "level/IngameButton.h"
+
+#include "kits/mvvm/Kernel.h"
+#include "kits/mvvm/View.h"
+#include "level/ActiveObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/TypeBuilder.h"
+
+namespace zephyrant {
+
+class CharacterView : public View {};
+ZEPHYRANT_COMPONENT(IngameButton);
+
+bool IngameButton::CanOpen(const Collider* collider) const {
+    return Kernel::IsLoaded() && !isUsed_ && ActiveObject::IsCharacter(collider);
+}
+
+void IngameButton::Open(const Collider* collider) {
+    isUsed_ = isUsed_ || Disposable;
+    Action.Raise();
+    if (collider)
+        CharacterAction.Raise(collider->GetComponent<View>() ? nullptr : nullptr);
+}
+
+void IngameButton::OnTriggerEnter(Collider& other) {
+    if (CollisionType == CollisionKind::Enter && CanOpen(&other))
+        Open(&other);
+}
+
+void IngameButton::OnTriggerExit(Collider& other) {
+    if (CollisionType == CollisionKind::Exit && CanOpen(&other))
+        Open(&other);
+}
+
+} // namespace zephyrant
