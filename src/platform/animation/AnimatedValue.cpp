@@ -59,9 +59,13 @@ void AnimatedValue::Apply(float elapsedSeconds) {
     }
     if (!object_)
         return;
-    if (!std::exchange(isHeld_, true))
+    const bool wasHeld = std::exchange(isHeld_, true);
+    if (!wasHeld)
         fadeFrom_ = rest_ = Read();
     const Vec4 target = isDriven ? OverRest(wanted_) : rest_;
+    // A switch is thrown only when its track changes, so that code can close a hit zone early.
+    if (wasHeld && kind_ == ValueKind::Switch && target == shown_)
+        return;
     shown_ = fadeLeft_ > 0 ? Lerp(target, fadeFrom_, fadeLeft_ / fadeLength_) : target;
     Write(shown_);
 }
