@@ -1,14 +1,13 @@
 #include "level/ActiveObject.h"
 
+#include "creatures/view/CharacterView.h"
 #include "engine/resources/R.h"
 #include "kits/mvvm/Kernel.h"
-#include "kits/mvvm/View.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
 
-class CharacterView : public View {};
 ZEPHYRANT_COMPONENT(ActiveObject);
 
 using enum ActiveObjectActivationType;
@@ -64,7 +63,7 @@ void ActiveObject::OnTriggerEnter(Collider& other) {
     if (isUsed_ || !IsCharacter(&other))
         return;
     if (!character_) {
-        character_ = other.GetComponent<View>() ? nullptr : nullptr;
+        character_ = other.GetComponent<CharacterView>();
         CountIntersection(1);
     }
     if (CanOpen(OnEnter))
@@ -92,7 +91,7 @@ void ActiveObject::Release() {
 
 void ActiveObject::CountIntersection(int change) const {
     if (character_ && ActivationType == OnButton)
-        (void)change;
+        character_->SetUsableObjectIntersections(character_->UsableObjectIntersections() + change);
 }
 
 } // namespace zephyrant

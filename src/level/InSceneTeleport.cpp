@@ -1,14 +1,13 @@
 #include "level/InSceneTeleport.h"
 
 #include "core/view/GlobalGameService.h"
-#include "kits/mvvm/View.h"
+#include "creatures/view/CharacterView.h"
 #include "kits/platformer/LevelManager.h"
 #include "level/ActiveObject.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
 
-class CharacterView : public View {};
 ZEPHYRANT_COMPONENT(InSceneTeleport);
 
 void InSceneTeleport::OnCreate() {

@@ -1,14 +1,13 @@
 #include "level/IngameButton.h"
 
+#include "creatures/view/CharacterView.h"
 #include "kits/mvvm/Kernel.h"
-#include "kits/mvvm/View.h"
 #include "level/ActiveObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
 
-class CharacterView : public View {};
 ZEPHYRANT_COMPONENT(IngameButton);
 
 bool IngameButton::CanOpen(const Collider* collider) const {
@@ -19,7 +18,7 @@ void IngameButton::Open(const Collider* collider) {
     isUsed_ = isUsed_ || Disposable;
     Action.Raise();
     if (collider)
-        CharacterAction.Raise(collider->GetComponent<View>() ? nullptr : nullptr);
+        CharacterAction.Raise(collider->GetComponent<CharacterView>());
 }
 
 void IngameButton::OnTriggerEnter(Collider& other) {
