@@ -14,8 +14,9 @@ public:
 class PikeShotStrategy : public AttackStrategy {
 public:
     PikeShotStrategy()
-        : AttackStrategy({.DamageBuff = 1.3f, .BulletTemplateOverride = "Prefabs/PikeShotBullet", .IsBulletChild = true},
-                         "Sounds/Hero/GauntletAbility4") {}
+        : AttackStrategy(
+              {.DamageBuff = 1.3f, .BulletTemplateOverride = "Prefabs/PikeShotBullet", .IsBulletChild = true},
+              "Sounds/Hero/GauntletAbility4") {}
 };
 
 class SlowShotStrategy : public AttackStrategy {

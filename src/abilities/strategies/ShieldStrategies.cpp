@@ -93,8 +93,8 @@ private:
         Show(Object(), EnergyShieldSprite, true);
         health_ = RoundToInt(static_cast<float>(hero.Stats().Defence()) * PointsPerDefence);
         hero.PlaySound.Execute(ShieldSound);
-        subscription_ =
-            hero.AddDamage.Subscribe([this, &hero](const AddDamageCommand& command) { Reflect(command.Argument, hero); });
+        subscription_ = hero.AddDamage.Subscribe(
+            [this, &hero](const AddDamageCommand& command) { Reflect(command.Argument, hero); });
     }
 
     void Reflect(const Damage& hit, MyCharacterViewModel& hero) {

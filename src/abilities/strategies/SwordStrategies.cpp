@@ -45,8 +45,9 @@ class BleedingStrategy : public AbilityStrategy {
 class SpiritualSwordStrategy : public TransformedBlowStrategy {
 public:
     SpiritualSwordStrategy()
-        : TransformedBlowStrategy({.DamageBuff = 1.1f, .IgnoreDefence = 1, .AttackTypeOverride = WeaponAttackType::Melee},
-                                  "Sounds/Hero/SwordAbility4", "SpiritSword.png") {}
+        : TransformedBlowStrategy(
+              {.DamageBuff = 1.1f, .IgnoreDefence = 1, .AttackTypeOverride = WeaponAttackType::Melee},
+              "Sounds/Hero/SwordAbility4", "SpiritSword.png") {}
 };
 
 /// Switches its own object on for a while. Every TriggerEvents on or below it is a blade.

@@ -67,8 +67,8 @@ public:
         bullet.Object().SetLocalScale(gun.LocalScale());
         bullet.Speed = direction * glm::length(bullet.Speed);
         bullet.IsSpeedOverrided = true;
-        bullet.Damage = MyCharacterViewModel::Instance().CalculateTotalDamage(
-            WeaponAttackType::Range, shot_, /*disableCritical=*/true);
+        bullet.Damage = MyCharacterViewModel::Instance().CalculateTotalDamage(WeaponAttackType::Range, shot_,
+                                                                              /*disableCritical=*/true);
         Finish();
     }
 
@@ -82,7 +82,8 @@ private:
 /// Holds while the hero is alive, wounded and within `Range`.
 class IsHeroHurt : public BehaviourCondition {
 public:
-    explicit IsHeroHurt(NodeReader& reader) : turret_(reader.Machine().Object()), range_(reader.Require<float>("Range")) {}
+    explicit IsHeroHurt(NodeReader& reader)
+        : turret_(reader.Machine().Object()), range_(reader.Require<float>("Range")) {}
 
     bool Test() override {
         CharacterView* view = CharacterView::Instance();

@@ -1,8 +1,8 @@
 #include "creatures/view/CharacterView.h"
 
 #include "abilities/strategies/AbilityStrategies.h"
-#include "core/model/ScriptLocalization.h"
 #include "core/model/SceneFlowService.h"
+#include "core/model/ScriptLocalization.h"
 #include "creatures/view/HeroLook.h"
 #include "creatures/view/StatusTexts.h"
 #include "creatures/view/WeaponView.h"
@@ -226,8 +226,8 @@ void CharacterView::Die() {
 
 void CharacterView::ReportDeath() {
     AnalyticsData entries{{"Level", Model().Level()},
-                               {"Scene", Object().GetScene().Name},
-                               {"SceneTime(s)", static_cast<float>(Service<World>().TimeSinceSceneLoad())}};
+                          {"Scene", Object().GetScene().Name},
+                          {"SceneTime(s)", static_cast<float>(Service<World>().TimeSinceSceneLoad())}};
     if (const CreaturePtr killer = Model().LastAttacker(); killer && !killer->Name().empty())
         entries.emplace_back("Killer", killer->Name());
     Analytics::Instance().CustomEvent("Death", entries);

@@ -15,7 +15,8 @@ Sprite SpriteOf(std::string_view part, const AbstractItemViewModel* item) {
     if (!item)
         return AbstractItemView::LoadSubSprite("EmptyBody", "", part);
     // A helmet is a single picture, so its name needs no part.
-    return AbstractItemView::LoadSubSprite(item->ResolveResourcePath(), item->SpriteName(), part == HeadPart ? "" : part);
+    return AbstractItemView::LoadSubSprite(item->ResolveResourcePath(), item->SpriteName(),
+                                           part == HeadPart ? "" : part);
 }
 
 } // namespace

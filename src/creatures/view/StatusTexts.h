@@ -16,7 +16,8 @@ void ShowFloatingText(const Template& textTemplate, Vec2 position, std::string t
 /// Floating texts that take turns, so that each can be read.
 class StatusTexts {
 public:
-    StatusTexts(Template textTemplate, Handle<SceneObject> origin) : template_(std::move(textTemplate)), origin_(origin) {}
+    StatusTexts(Template textTemplate, Handle<SceneObject> origin)
+        : template_(std::move(textTemplate)), origin_(origin) {}
 
     void Add(std::string text, Color color);
     void DropWaiting() { waiting_.clear(); }
