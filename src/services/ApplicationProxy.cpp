@@ -1,7 +1,7 @@
 #include "services/ApplicationProxy.h"
 
-#include "core/view/GlobalGameService.h"
 #include "core/model/SceneFlowService.h"
+#include "core/view/GlobalGameService.h"
 #include "kits/mvvm/SceneRoot.h"
 #include "kits/widgets/ControlMapper.h"
 #include "platform/device/Addresses.h"

@@ -1,7 +1,7 @@
 #include "services/CustomCommands.h"
 
-#include "core/model/ZEFGameViewModel.h"
 #include "core/model/SceneFlowService.h"
+#include "core/model/ZEFGameViewModel.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "items/model/AbstractItemController.h"
 #include "platform/scene/TypeBuilder.h"
@@ -43,7 +43,8 @@ std::string CustomCommands::CreateItem(const ConsoleArguments& args) {
 
 std::string CustomCommands::IDDQD(const ConsoleArguments&) {
     auto& hero = MyCharacterViewModel::Instance();
-    hero.CreatureState = hero.CreatureState() == CreatureState::Immortal ? CreatureState::Alive : CreatureState::Immortal;
+    hero.CreatureState =
+        hero.CreatureState() == CreatureState::Immortal ? CreatureState::Alive : CreatureState::Immortal;
     hero.GameResources()->Gold = TruncateToInt(static_cast<double>(hero.Gold()) + GodModeGold);
     for (int level = hero.Level(); level < GodModeLevel; ++level)
         hero.AddLevel.Execute();

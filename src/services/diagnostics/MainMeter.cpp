@@ -46,9 +46,10 @@ void MainMeter::SetAllText() {
 void MainMeter::OnCreate() {
     for (std::size_t i = 0; i < LabelAnchorCount; ++i)
         labels_[i].Attach(Object(), static_cast<Anchor>(i));
-    if (!IsEnabled())
+    if (!IsEnabled() || MeterMode == MeterModes::Disable) {
         MeterMode = MeterModes::Disable;
-    SetEnabled(MeterMode != MeterModes::Disable);
+        SetEnabled(false);
+    }
     isSetUp_ = true;
 }
 
@@ -72,21 +73,21 @@ void MainMeter::OnUpdate() {
 void MainMeter::OnDisable() {
     for (const Block& block : Blocks())
         block.Data.ClearData();
-    // The switch itself is left alone, so that a meter whose object is activated again measures again.
-    isSetUp_ = false;
     MeterMode = MeterModes::Disable;
-    isSetUp_ = true;
     SetAllText();
 }
 
 std::array<MainMeter::Block, 5> MainMeter::Blocks() {
-    return {{{Level, LEVresult}, {Frames, FPSresult}, {Memory, MEMresult}, {Display, SCRresult}, {Hardware, HRWresult}}};
+    return {
+        {{Level, LEVresult}, {Frames, FPSresult}, {Memory, MEMresult}, {Display, SCRresult}, {Hardware, HRWresult}}};
 }
 
 void MainMeter::ApplyMode() {
     if (!isSetUp_)
         return;
-    SetEnabled(MeterMode != MeterModes::Disable);
+    // A meter whose object was deactivated stays switched on, so that it measures again when the object returns.
+    if (Object().IsActiveInHierarchy())
+        SetEnabled(MeterMode != MeterModes::Disable);
     SetAllText();
 }
 

@@ -6,9 +6,9 @@ namespace zephyrant {
 namespace {
 
 constexpr float Margin = 5; // pixels
-constexpr std::array<std::string_view, LabelAnchorCount> Names = {
-    "UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+constexpr std::array<std::string_view, LabelAnchorCount> Names = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                                  "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                                  "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 /// From the anchor, in pixels with y up.
 Vec2 PixelOffset(Anchor anchor, Vec2 extra) {

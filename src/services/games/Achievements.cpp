@@ -33,9 +33,7 @@ void QuestsAchievement::KernelLoaded() {
 
 void KillAchievement::KernelLoaded() {
     Keep(ZEFGameViewModel::Instance().Enemies.Subscribe([this](const auto& change) {
-        const auto isKill = [this](const auto& enemy) {
-            return enemy->Name() == enemy_;
-        };
+        const auto isKill = [this](const auto& enemy) { return enemy->Name() == enemy_; };
         if (change.Action == ListAction::Remove && std::ranges::any_of(change.Removed, isKill))
             Complete();
     }));

@@ -58,7 +58,8 @@ void GamesServiceScreens::ShowLeaderboard() {
     if (!BestScore)
         return;
     const auto boards = Entries<Leaderboard>();
-    BestScore->Value = std::to_string(boards.empty() ? 0 : Service<LocalGamesService>().BestScore(boards[0]->GameServiceID()));
+    BestScore->Value =
+        std::to_string(boards.empty() ? 0 : Service<LocalGamesService>().BestScore(boards[0]->GameServiceID()));
     LeaderboardPanel->SetActive(true);
 }
 
