@@ -35,7 +35,7 @@ struct Move {
 
 constexpr int LongestMove = 400;
 constexpr Move Moves[] = {
-    {{1, 0}, false, 0, 5},           {{1, 0}, false, 0, 25}, {{1, 0}, true, 0, LongestMove}, {{1, 0}, true, 0, 20},
+    {{1, 0}, false, 0, 5},           {{1, 0}, false, 0, 25}, {{1, 0}, true, 0, LongestMove},  {{1, 0}, true, 0, 20},
     {{1, 0}, true, 14, LongestMove}, {{0, 0}, true, 0, 5},   {{0, 1}, false, 0, LongestMove}, {{0, -1}, true, 0, 5},
 };
 
@@ -172,7 +172,7 @@ TEST_F(LevelsTest, EverythingUsableIsInReachAndNoPlaceIsADeadEnd) {
             const Vec2 place = exit->Object().Position();
             if (glm::distance(place, hero.Position) <= 10)
                 continue;
-                EXPECT_THAT(survey.DeadEnds(place), testing::IsEmpty()) << "in half units, " << exit->Object().Path();
+            EXPECT_THAT(survey.DeadEnds(place), testing::IsEmpty()) << "in half units, " << exit->Object().Path();
         }
     }
 }
