@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/Image.h"
 
 namespace zephyrant {
 
@@ -18,8 +19,14 @@ const TextLayout& Text::LayoutFor(Vec2 room) {
 }
 
 void Text::Draw(Batcher& batcher, const UiPlace& place, zephyrant::Color tint) {
-    if (!Value.empty())
-        LayoutFor(place.Size).Draw(batcher, place.Local(), Color * tint, Outline);
+    if (Value.empty())
+        return;
+    const TextLayout& layout = LayoutFor(place.Size);
+    if (Backdrop) {
+        const Vec2 center = (place.Size - layout.Extent()) * AnchorPoint(Align);
+        DrawPanel(batcher, Backdrop, Rect::FromCenter(center, layout.Extent() + 2.0f * BackdropMargin), tint);
+    }
+    layout.Draw(batcher, place.Local(), Color * tint, Outline);
 }
 
 } // namespace zephyrant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiElement.h"
 
@@ -14,6 +15,9 @@ public:
     float MinSize = 10;
     /// The width of a dark edge, for a text that stands over the scene.
     float Outline = 0;
+    /// Drawn behind the words, as large as they are plus the margin.
+    Sprite Backdrop;
+    Vec2 BackdropMargin{12, 4};
 
     static void Describe(auto& type) {
         Graphic::Describe(type);
@@ -28,6 +32,8 @@ public:
         type.Field("BestFit", &Text::BestFit);
         type.Field("MinSize", &Text::MinSize);
         type.Field("Outline", &Text::Outline);
+        type.Field("Backdrop", &Text::Backdrop);
+        type.Field("BackdropMargin", &Text::BackdropMargin);
         type.Operation("SetText", &Text::SetText);
     }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/model/GameCommands.h"
+#include "kits/mvvm/ObservableList.h"
+#include "kits/mvvm/ObservableProperty.h"
+#include <typeindex>
+
+namespace zephyrant {
+
+struct CloseCommand : CommandBase {};
+struct ApplyCommand : CommandBase {};
+struct DefaultCommand : CommandBase {};
+
+/// The exact class of a screen's view model, or none.
+using ScreenType = std::optional<std::type_index>;
+
+/// On the EventBus: show the main menu's screen of that kind.
+struct RequestMainMenuScreenCommand {
+    zephyrant::ScreenType ScreenType;
+};
+
+/// One screen of the main menu.
+class SubScreenViewModel : public ViewModel {
+public:
+    ObservableProperty<bool> IsActive;
+    /// Returns to the menu screen.
+    CommandSignal<CloseCommand> Close{*this};
+
+    static void Describe(auto& type) { type.Field("IsActive", &SubScreenViewModel::IsActive); }
+
+    void Write(SerializerStream& stream) const override;
+    void Read(const SerializerStream& stream) override;
+};
+
+class MenuScreenViewModel : public SubScreenViewModel {
+public:
+    /// Set when LoadGame found a save that cannot be read, and stayed in the menu.
+    ObservableProperty<bool> IsSaveDamaged;
+
+    CommandSignal<NewGameCommand> NewGame{*this};
+    CommandSignal<LoadGameCommand> LoadGame{*this};
+};
+
+class SettingsScreenViewModel : public SubScreenViewModel {
+public:
+    /// 0 to 1. It is neither heard nor stored until Apply.
+    ObservableProperty<float> Volume;
+
+    CommandSignal<ApplyCommand> Apply{*this};
+    CommandSignal<DefaultCommand> Default{*this};
+
+    static void Describe(auto& type) { type.Field("Volume", &SettingsScreenViewModel::Volume); }
+
+    void Write(SerializerStream& stream) const override;
+    void Read(const SerializerStream& stream) override;
+};
+
+/// The screens of the main menu, and which kind of them is to be shown. One record for the whole run.
+class MainMenuRootViewModel : public ViewModel {
+public:
+    /// Its name in the container.
+    static constexpr const char* Id = "MainMenuRoot";
+
+    ObservableProperty<ScreenType> CurrentScreenType;
+    ObservableList<std::shared_ptr<SubScreenViewModel>> Screens;
+
+    void Write(SerializerStream& stream) const override;
+    void Read(const SerializerStream& stream) override;
+};
+
+} // namespace zephyrant

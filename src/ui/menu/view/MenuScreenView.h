@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/menu/view/SubScreenView.h"
+
+namespace zephyrant {
+
+/// New game, continue, settings and exit. It stays in sight behind the settings.
+class MenuScreenView : public ViewOf<MenuScreenViewModel, SubScreenView> {
+public:
+    Handle<Button> NewGameButton, ContinueButton, SettingsButton, ExitButton;
+    /// Shown when the saved game turns out to be unreadable.
+    Handle<SceneObject> DamagedSaveNotice;
+
+    static void Describe(auto& type) {
+        SubScreenView::Describe(type);
+        type.Field("NewGameButton", &MenuScreenView::NewGameButton);
+        type.Field("ContinueButton", &MenuScreenView::ContinueButton);
+        type.Field("SettingsButton", &MenuScreenView::SettingsButton);
+        type.Field("ExitButton", &MenuScreenView::ExitButton);
+        type.Field("DamagedSaveNotice", &MenuScreenView::DamagedSaveNotice);
+    }
+
+    void OnEnable() override;
+
+protected:
+    void Bind() override;
+};
+
+} // namespace zephyrant
