@@ -1,6 +1,7 @@
 #include "creatures/model/MyCharacterViewModel.h"
 #include "creatures/view/EnemyView.h"
 #include "engine/extensions/SceneObjectExtensions.h"
+#include "level/UniversalBullet.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -61,6 +62,29 @@ void EnemyView::OnMeleeContact(Collider& other) {
 void EnemyView::RangeAttack(bool playAnimation) {
     if (playAnimation)
         PlayAnimation("RangeAttack");
+    CallAfter(LaunchDelay, [this] { LaunchBullet(); });
+}
+
+void EnemyView::LaunchBullet() {
+    UniversalBullet& bullet = Launch(BulletTemplate, FirePoint->Position());
+    if (auto* muzzle = FirePoint->GetComponent<zephyrant::Animator>(); muzzle && muzzle->HasState("Fire"))
+        muzzle->Play("Fire");
+    if (target_)
+        bullet.SetTargetPosition(target_.Get());
+}
+
+UniversalBullet& EnemyView::Launch(const Template& bulletTemplate, Vec2 position) {
+    SceneObject& object = SceneObjectExtensions::InstantiateInPool(bulletTemplate, position);
+    Service<Spawner>().DespawnAfter(object, LongestFlight);
+    auto& bullet = object.RequireComponent<UniversalBullet>();
+    bullet.Damage = Enemy().CalculateTotalDamage(WeaponAttackType::Range);
+    if (Sign(object.LocalScale().x) != Sign(Object().LocalScale().x))
+        TransformExtensions::SetScaleX(object, -object.LocalScale().x);
+
+    auto& bulletCollider = object.RequireComponent<Collider>();
+    for (Collider* own : Object().GetComponentsInChildren<Collider>())
+        Service<Physics>().IgnoreCollision(*own, bulletCollider);
+    return bullet;
 }
 
 } // namespace zephyrant

@@ -27,6 +27,15 @@ constexpr double ReelSeconds = 0.2;
 constexpr double NumberSeconds = 2;
 constexpr double DeathEffectSeconds = 2;
 
+void ShakeForDeath(bool ofBoss) {
+    const Camera* camera = Camera::Main();
+    auto* controller = camera ? camera->GetComponent<CameraController>() : nullptr;
+    if (controller && ofBoss)
+        controller->Shake(0.75f, 1.5f, 1);
+    else if (controller)
+        controller->Shake(0.3f, 0.3f, 0.3f);
+}
+
 } // namespace
 
 void EnemyView::HealthChanged(int value) {
@@ -84,11 +93,11 @@ void EnemyView::CreatureStateChanged(CreatureState state) {
 
 void EnemyView::TrySetEndBattleTime() {
     if (const auto start = std::exchange(battleStart_, std::nullopt)) {
-        Analytics::Instance().CustomEvent(
-            "EnemyDeath", {{"Name", Enemy().Name()},
-                           {"Scene", Object().GetScene().Name},
-                           {"BattleTime(s)", static_cast<float>(GameClock().Time() - *start)},
-                           {"SceneTime(s)", static_cast<float>(Service<World>().TimeSinceSceneLoad())}});
+        Analytics::Instance().CustomEvent("EnemyDeath",
+                                          {{"Name", Enemy().Name()},
+                                           {"Scene", Object().GetScene().Name},
+                                           {"BattleTime(s)", static_cast<float>(GameClock().Time() - *start)},
+                                           {"SceneTime(s)", static_cast<float>(Service<World>().TimeSinceSceneLoad())}});
     }
 }
 
@@ -109,6 +118,7 @@ void EnemyView::ShowDeath() {
     Service<Spawner>().DespawnAfter(effect, DeathEffectSeconds);
     if (auto* debris = effect.GetComponent<Debris>())
         debris->Scatter(Object(), -Facing(), FloorBelow(Centre()).value_or(Centre() - Vec2(0, DeepestFloor)).y);
+    ShakeForDeath(Enemy().IsBoss());
 }
 
 } // namespace zephyrant
