@@ -7,7 +7,7 @@ namespace zephyrant {
 namespace {
 
 /// Steers a flier to `Position`, or to `Offset` from the floor under `Target`: x is counted towards the side that the
-/// flier is on. Finishes never, so that it holds the place.
+/// flier is on. It is finished as soon as it starts but steers on.
 class Fly : public EnemyViewAction {
 public:
     explicit Fly(NodeReader& reader)

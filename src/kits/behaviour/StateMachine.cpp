@@ -15,8 +15,26 @@ struct GraphFiles {
 
     const DataNode& Get(const std::string& name) {
         if (!ByName.contains(name))
-            ByName.emplace(name, DataNode::Load("graphs/" + name + ".xml"));
+            ByName.emplace(name, Read(name));
         return ByName.at(name);
+    }
+
+    /// A graph that extends another starts as a copy of it; a state or variable replaces its namesake there.
+    DataNode Read(const std::string& name) {
+        DataNode graph = DataNode::Load("graphs/" + name + ".xml");
+        if (!graph.Has("extends"))
+            return graph;
+        std::vector<DataNode> merged = Get(graph.Get("extends")).Children;
+        const auto inherited = std::ssize(merged);
+        for (DataNode& element : graph.Children) {
+            const auto end = merged.begin() + inherited;
+            const auto namesake = std::find_if(merged.begin(), end, [&](const DataNode& other) {
+                return other.Name == element.Name && other.Get("name", "") == element.Get("name", "");
+            });
+            (namesake == end ? merged.emplace_back() : *namesake) = std::move(element);
+        }
+        graph.Children = std::move(merged);
+        return graph;
     }
 };
 

@@ -247,6 +247,12 @@ void Solver::BeginContact(b2Contact* contact) {
 void Solver::PreSolve(b2Contact* contact, const b2Manifold*) {
     if (PassesThroughOneWay(*contact))
         contact->SetEnabled(false);
+    // A body's friction may have changed since its fixtures were made.
+    const auto frictionOf = [](b2Fixture* fixture) {
+        const RigidBody* body = ColliderOf(fixture).body_.Get();
+        return body ? body->Friction : SceneryFriction;
+    };
+    contact->SetFriction(b2MixFriction(frictionOf(contact->GetFixtureA()), frictionOf(contact->GetFixtureB())));
 }
 
 } // namespace zephyrant
