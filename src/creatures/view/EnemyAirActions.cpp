@@ -7,7 +7,7 @@ namespace zephyrant {
 namespace {
 
 /// Steers a flier to `Position`, or to `Offset` from the floor under `Target`: x is counted towards the side that the
-/// flier is on. It is finished as soon as it starts but steers on.
+/// flier is on. With neither it comes to a halt. It never finishes.
 class Fly : public EnemyViewAction {
 public:
     explicit Fly(NodeReader& reader)
@@ -59,7 +59,8 @@ public:
 private:
     void Begin() override {
         const ObjectValue target = target_.Get();
-        heading_ = Normalized(target ? MiddleOf(*target) - View().Centre() : direction_.Get() * Vec2(View().Facing(), 1));
+        heading_ =
+            Normalized(target ? MiddleOf(*target) - View().Centre() : direction_.Get() * Vec2(View().Facing(), 1));
     }
 
     Parameter<ObjectValue> target_;

@@ -89,20 +89,26 @@ struct RangeAttack : RepeatingAttack {
     bool RepeatsAt(float) const override { return true; }
 };
 
-/// Finishes after the time between two of the enemy's attacks.
+/// Finishes after the time between two of the enemy's attacks. `store` tells whether it has.
 class Recover : public EnemyViewAction {
 public:
-    using EnemyViewAction::EnemyViewAction;
+    explicit Recover(NodeReader& reader) : EnemyViewAction(reader), store_(reader.Read<bool>("store")) {}
 
     void OnUpdate() override {
         progress_ += GameClock().Delta() * Enemy().Stats().AttackRate();
-        if (progress_ >= 1)
+        if (progress_ >= 1) {
+            store_.Set(true);
             Finish();
+        }
     }
 
 private:
-    void Begin() override { progress_ = 0; }
+    void Begin() override {
+        progress_ = 0;
+        store_.Set(false);
+    }
 
+    Parameter<bool> store_;
     float progress_ = 0;
 };
 

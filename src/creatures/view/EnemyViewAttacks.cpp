@@ -1,4 +1,4 @@
-#include "creatures/model/MyCharacterViewModel.h"
+#include "creatures/view/CharacterView.h"
 #include "creatures/view/EnemyView.h"
 #include "engine/extensions/SceneObjectExtensions.h"
 #include "level/UniversalBullet.h"
@@ -52,11 +52,11 @@ void EnemyView::MeleeAttack(bool playAnimation) {
 }
 
 void EnemyView::OnMeleeContact(Collider& other) {
-    auto* hero = other.GetComponent<ViewOf<MyCharacterViewModel>>();
+    auto* hero = other.GetComponent<CharacterView>();
     if (!hero || !std::exchange(isMeleeArmed_, false))
         return;
     meleeCollider_->SetEnabled(false);
-    hero->Model().AddDamage.Execute(Enemy().CalculateTotalDamage(WeaponAttackType::Melee));
+    hero->ExecuteAddDamage(Enemy().CalculateTotalDamage(WeaponAttackType::Melee));
 }
 
 void EnemyView::RangeAttack(bool playAnimation) {

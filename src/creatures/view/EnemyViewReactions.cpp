@@ -4,6 +4,7 @@
 #include "engine/extensions/SceneObjectExtensions.h"
 #include "engine/resources/R.h"
 #include "items/model/AbstractItemController.h"
+#include "items/view/AbstractItemView.h"
 #include "kits/platformer/CameraController.h"
 #include "kits/pooling/Spawner.h"
 #include "platform/online/Analytics.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr float KnockbackForce = 100; ///< for a knockback of 1
 constexpr int TextOrder = 1000;
 constexpr Vec2 TextVelocity{0, 1};
-constexpr int LeastGoldForAGem = 2;
 
 // Seconds.
 constexpr double ReelSeconds = 0.2;
@@ -40,8 +40,9 @@ void ShakeForDeath(bool ofBoss) {
 
 void EnemyView::HealthChanged(int value) {
     const int before = std::exchange(lastHealthChanged_, value);
-    // Neither the killing hit nor the refill for the next life shows a number.
-    if (value == 0 || before == 0)
+    // Neither the killing hit, which may pass below 0 on its way there, nor the refill for the next life shows a
+    // number.
+    if (value <= 0 || before <= 0)
         return;
     const bool isHealed = value > before;
     ShowText(std::to_string(std::abs(before - value)), isHealed ? Colors::Green : Colors::Red, NumberSeconds);
@@ -93,11 +94,11 @@ void EnemyView::CreatureStateChanged(CreatureState state) {
 
 void EnemyView::TrySetEndBattleTime() {
     if (const auto start = std::exchange(battleStart_, std::nullopt)) {
-        Analytics::Instance().CustomEvent("EnemyDeath",
-                                          {{"Name", Enemy().Name()},
-                                           {"Scene", Object().GetScene().Name},
-                                           {"BattleTime(s)", static_cast<float>(GameClock().Time() - *start)},
-                                           {"SceneTime(s)", static_cast<float>(Service<World>().TimeSinceSceneLoad())}});
+        Analytics::Instance().CustomEvent(
+            "EnemyDeath", {{"Name", Enemy().Name()},
+                           {"Scene", Object().GetScene().Name},
+                           {"BattleTime(s)", static_cast<float>(GameClock().Time() - *start)},
+                           {"SceneTime(s)", static_cast<float>(Service<World>().TimeSinceSceneLoad())}});
     }
 }
 
@@ -107,10 +108,7 @@ void EnemyView::GenerateLoot() {
     const CreaturePtr killer = Enemy().LastAttacker();
     const auto gold = AbstractItemController::Instance().CreateGold(Enemy().Level(), killer ? killer->Level() : 1,
                                                                     killer ? killer->Stats().Luck() : 0);
-    const Template pile = gold->Count() >= LeastGoldForAGem ? R::template_::Gem() : R::template_::Coin();
-    SceneObject& loot = SceneObjectExtensions::InstantiateInPool(pile, Object().Position());
-    loot.RequireComponent<ViewOf<AbstractItemViewModel>>().SetViewModel(gold);
-    loot.RequireComponent<RigidBody>().Kind = BodyKind::Dynamic;
+    AbstractItemView::DropGold(gold, Object().Position());
 }
 
 void EnemyView::ShowDeath() {

@@ -61,6 +61,18 @@ TEST_F(StateMachineTest, ActionsRunInOrderUntilTheyFinishOrSwitchThemselvesOff) 
     EXPECT_EQ(Value<std::string>(machine, "Trace"), "a<b<c<a.a.a>b>c>a<b<");
 }
 
+TEST_F(StateMachineTest, AGraphThatExtendsAnotherReplacesItsNamesakesAndKeepsItsFirstState) {
+    WriteData("graphs/Base.xml", R"(<Graph><Int name="N" value="1"/>
+        <State name="A"><AddInt store="$N" Value="10"/><Goto state="B"/></State>
+        <State name="B"><AddInt store="$N" Value="100"/></State></Graph>)");
+    WriteData("graphs/Derived.xml", R"(<Graph extends="Base"><Int name="N" value="2"/>
+        <State name="C"/><State name="B"><Goto state="C"/></State></Graph>)");
+    Load("<Object name='Derived'><StateMachine Graph='Derived'/></Object>");
+    RunFrames(5);
+    EXPECT_EQ(At<StateMachine>("Derived").CurrentState(), "C");
+    EXPECT_EQ(Value<int>(At<StateMachine>("Derived"), "N"), 12);
+}
+
 TEST_F(StateMachineTest, CountsComparesAndIsInterruptedFromAnyState) {
     auto& machine = Start(R"(<Int name="Laps"/><Float name="Goal" value="9"/><Bool name="Alarm"/>
         <State name="Run"><AddInt store="$Laps" Value="1"/><Wait Seconds="0.2..0.3"/>
