@@ -8,7 +8,8 @@ namespace zephyrant {
 namespace {
 
 constexpr std::string_view MoteSprite = "Themes/Common/Mote";
-constexpr int DetailCount = 3;
+/// The third is the eye-catching one, and is the rarest.
+constexpr std::array DetailIds{"Detail1", "Detail1", "Detail2", "Detail2", "Detail3"};
 /// Units; anything that repeated more closely would be drawn without end.
 constexpr float LeastSpacing = 0.5f;
 constexpr int LongestAncestry = 8;
@@ -131,8 +132,8 @@ private:
         ground.Under = theme_.FigureNamed("Under");
         ground.Ledge = theme_.FigureNamed("Ledge");
         ground.LedgeEnd = theme_.FigureNamed("LedgeEnd");
-        for (int number = 1; number <= DetailCount; ++number)
-            ground.Details.push_back(theme_.FigureNamed(fmt::format("Detail{}", number)));
+        for (const char* id : DetailIds)
+            ground.Details.push_back(theme_.FigureNamed(id));
     }
 
     Scatter ReadScatter(const DataNode& node) const {
