@@ -73,7 +73,7 @@ public:
         Trim(Surface::Wall, style_.Side, style_.Tint);
         Trim(Surface::Floor, style_.Top, style_.EdgeTint);
         for (const Shore& shore : land_.Shores())
-            CapEnds(shore, style_.Corner);
+            CapEnds(dressing_.trims_, shore, style_.Corner);
     }
 
 private:
@@ -167,12 +167,12 @@ private:
     void Trim(Surface kind, const Figure& strip, Color tint) {
         for (const Shore& shore : land_.Shores()) {
             if (shore.Kind == kind)
-                LayStrip(shore, strip.Body, tint);
+                LayStrip(dressing_.trims_, shore, strip.Body, tint);
         }
     }
 
     /// Tiles follow the world's grid and are sheared, not turned, so a strip runs on unbroken over a bend.
-    void LayStrip(const Shore& shore, Sprite strip, Color tint) {
+    static void LayStrip(std::vector<Stamp>& stamps, const Shore& shore, Sprite strip, Color tint) {
         const int axis = shore.Kind == Surface::Wall ? 1 : 0;
         const Vec2 span = shore.To - shore.From;
         const Vec2 along = span / span[axis];
@@ -182,22 +182,22 @@ private:
         const float width = strip.Size().x;
         ForEachStep(from, to, width, [&](int tile) {
             const float start = static_cast<float>(tile) * width;
-            Add(dressing_.trims_, strip, {along, outward, shore.From + along * (start - shore.From[axis])}, tint,
+            Add(stamps, strip, {along, outward, shore.From + along * (start - shore.From[axis])}, tint,
                 {Clamp01((from - start) / width), Clamp01((to - start) / width)});
         });
     }
 
-    void CapEnds(const Shore& shore, const Figure& cap) {
+    void CapEnds(std::vector<Stamp>& stamps, const Shore& shore, const Figure& cap) const {
         if (shore.DropsAtStart)
-            Add(dressing_.trims_, cap, Affine::From(shore.From, 0, {-1, 1}), style_.EdgeTint);
+            Add(stamps, cap, Affine::From(shore.From, 0, {-1, 1}), style_.EdgeTint);
         if (shore.DropsAtEnd)
-            Add(dressing_.trims_, cap, {.Origin = shore.To}, style_.EdgeTint);
+            Add(stamps, cap, {.Origin = shore.To}, style_.EdgeTint);
     }
 
     void TrimLedge(const Rect& ledge) {
         const Shore top{{ledge.Min.x, ledge.Max.y}, ledge.Max, Surface::Floor, true, true};
-        LayStrip(top, style_.Ledge.Body, style_.EdgeTint);
-        CapEnds(top, style_.LedgeEnd);
+        LayStrip(dressing_.props_, top, style_.Ledge.Body, style_.EdgeTint);
+        CapEnds(dressing_.props_, top, style_.LedgeEnd);
     }
 
     Dressing& dressing_;

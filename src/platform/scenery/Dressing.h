@@ -39,7 +39,7 @@ public:
 
     void Draw(Batcher& batcher, const Rect& view) const;
     const Landmass& Land() const { return land_; }
-    /// What stands behind the ground: placed props, and then scattered ones.
+    /// What stands behind the ground: placed props, scattered ones, and ledges.
     const std::vector<Stamp>& Props() const { return props_; }
 
 private:
