@@ -70,7 +70,8 @@ void RateManager::OnCreate() {
 }
 
 void RateManager::OnUpdate() {
-    if (showOnCondition && !appRated && ratePanel && !ratePanel->IsActive())
+    const bool isGoodMoment = onlyInScene.empty() || Service<World>().IsLoaded(onlyInScene);
+    if (showOnCondition && isGoodMoment && !appRated && ratePanel && !ratePanel->IsActive())
         CheckForCondition();
 }
 

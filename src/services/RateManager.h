@@ -16,6 +16,8 @@ class RateManager final : public Component {
 public:
     /// The prompt shows by itself when it is due.
     bool showOnCondition = false;
+    /// If set, a due prompt waits until that scene is open, and so never breaks into a fight.
+    std::string onlyInScene;
     DelayTimer delayToShowPopup = DelayTimer::_30Minute;
     /// Keeps the prompt from showing by itself; set once the player has rated or declined for good.
     bool appRated = false;
@@ -33,6 +35,7 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("showOnCondition", &RateManager::showOnCondition);
+        type.Field("onlyInScene", &RateManager::onlyInScene);
         type.Field("delayToShowPopup", &RateManager::delayToShowPopup);
         type.Field("appRated", &RateManager::appRated);
         type.Field("androidPackageName", &RateManager::androidPackageName);

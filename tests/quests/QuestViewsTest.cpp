@@ -1,3 +1,4 @@
+#include "core/model/HudObjects.h"
 #include "core/model/ZEFGameViewModel.h"
 #include "core/view/GlobalGameService.h"
 #include "creatures/model/MyCharacterViewModel.h"
@@ -144,8 +145,8 @@ TEST_F(QuestViewsTest, ThingsToCollectReturnOnEachVisitUntilTheirQuestIsFinished
 }
 
 TEST_F(QuestViewsTest, TheLogListsQuestsUnderWayAndNeverGivesAwayTheLastLine) {
-    LaunchArena(R"(<Object name="Screen"><Canvas Order="500"/><Object name="Log" template="Hud/Quests"/></Object>)");
-    SceneObject& log = At("Arena/Screen/Log");
+    LaunchArena();
+    SceneObject& log = *HudObjects::Find("Quests");
     const auto description = [&] { return log.Require("Description/Text").RequireComponent<Text>().Value; };
     log.SetActive(true);
     RunFrames(2);
@@ -160,7 +161,7 @@ TEST_F(QuestViewsTest, TheLogListsQuestsUnderWayAndNeverGivesAwayTheLastLine) {
     EXPECT_EQ(log.GetComponentInChildren<ListView>()->Items().size(), 2u);
     EXPECT_EQ(description(), "Collect 3 moon herbs in the Purple jungle and bring them to Ilu in the village.\n"
                              "Reward: Moss amulet + 300 experience");
-    Play("click Log/List/View/Rows/Row1");
+    Play("click Quests/List/View/Rows/Row1");
     EXPECT_THAT(description(), HasSubstr("3 giants"));
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 using ScriptLocalization::Get;
 
+constexpr Color Red = Color::FromRgb(0xc8283c);
 constexpr int Margin = 20;  // pixels
 constexpr int LogoTop = 40; // pixels
 
@@ -31,7 +32,7 @@ GuiStyle Style(int fontSize, Anchor align, Color text, Color background = Colors
 }
 
 GuiStyle Filled(Color color) {
-    return Style(0, Anchor::Center, Colors::Black, color);
+    return Style(0, Anchor::Center, Colors::White, color);
 }
 
 } // namespace
@@ -48,7 +49,7 @@ struct GDPRConsent::Layout {
     int W = Service<Screen>().Width();
     int H = Service<Screen>().Height();
     GuiStyle Body = Style(H / 40, Anchor::TopLeft, Colors::Black);
-    GuiStyle Primary = Style(H / 40, Anchor::Center, Colors::White, Colors::Red);
+    GuiStyle Primary = Style(H / 40, Anchor::Center, Colors::White, Red);
     GuiStyle Secondary = Style(H / 40, Anchor::Center, Colors::Black, Colors::White);
 };
 
@@ -63,14 +64,15 @@ void GDPRConsent::OnEnable() {
 void GDPRConsent::DrawHeader(ImmediateGui& gui, const Layout& layout) const {
     const int w = layout.W, h = layout.H;
     gui.Box(Area(0, 0, w, h), "", Filled(Colors::White));
-    gui.Box(Area(0, 0, w, h / 6), "", Filled(Colors::Red));
+    gui.Box(Area(0, 0, w, h / 6), "", Filled(Red));
     if (logoImage) {
         const int logoWidth = TruncateToInt(logoImage.PixelSize().x / logoImage.PixelSize().y) * (h / 10);
         gui.Box(Area((w - logoWidth) / 2, LogoTop, logoWidth, h / 10), logoImage, Filled(Colors::Clear));
     }
     GuiStyle title = Style(h / 30, Anchor::Top, Colors::Black);
     title.Face = FontFace::Bold;
-    gui.Label(layout.Label(h / 5 - 30), Get("Consent/Title"), title);
+    // On a low screen the title would reach into the band.
+    gui.Label(layout.Label(std::max(h / 5 - 30, h / 6 + 4)), Get("Consent/Title"), title);
 }
 
 void GDPRConsent::DrawQuestion(ImmediateGui& gui, const Layout& layout) {

@@ -6,6 +6,7 @@
 #include "level/EnableDisable.h"
 #include "platform/input/Input.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/UiSystem.h"
 #include "quests/model/QuestViewModel.h"
 #include "ui/menu/view/SettingsScreenView.h"
@@ -53,6 +54,11 @@ void ZEFGameHUDView::GetInputFromButtons() const {
 }
 
 void ZEFGameHUDView::OnUpdate() {
+    // A screen of the outside services, such as an advertisement, holds the game and is not the HUD's to close.
+    if (const FocusScope* top = Service<UiSystem>().TopScope();
+        top && top->Role == FocusRole::Dialog && !top->Object().IsWithin(Object()))
+        return GameClock().SetTimeScale(0);
+
     const Input& input = Service<Input>();
     const bool pauses = input.GetButtonDown("UIMenuPause");
     // One key may work both actions, and must not then close a second panel.

@@ -1,0 +1,183 @@
+#include "core/model/HudObjects.h"
+#include "core/model/ZEFGameViewModel.h"
+#include "creatures/model/MyCharacterViewModel.h"
+#include "kits/mvvm/Kernel.h"
+#include "platform/device/Preferences.h"
+#include "platform/input/Input.h"
+#include "platform/online/LocalAdNetwork.h"
+#include "platform/online/LocalAnalytics.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/Text.h"
+#include "play/PlayTest.h"
+#include "services/advertising/AppodealAdapter.h"
+#include "support/Clicking.h"
+
+namespace zephyrant {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class ServicesPlayTest : public PlayTest {
+protected:
+    void LaunchInGermany() {
+        Service<Preferences>().SetString("Country", "DE");
+        LaunchGame({});
+        RunSeconds(3);
+    }
+
+    void LaunchAtTheKiosk() {
+        LaunchArena(R"(<Object template="Npcs/Kiosk" position="10,2"/>)");
+        Play("wait 0.5");
+    }
+
+    /// Types a line into the open console and gives all that the console shows.
+    static std::string Type(std::string_view line) {
+        Service<Input>().Devices().FeedText(line);
+        SettleUi();
+        Tap(Key::Enter);
+        std::string shown;
+        for (const Text* text : HudObjects::Find("Console")->GetComponentsInChildren<Text>())
+            shown += text->Value;
+        return shown;
+    }
+
+    static LocalAdNetwork& Ads() { return Service<LocalAdNetwork>(); }
+};
+
+TEST_F(ServicesPlayTest, AEuropeanPlayerIsAskedOnceAndTheAnswerReachesTheNetwork) {
+    LaunchInGermany();
+    EXPECT_FALSE(Kernel::IsLoaded() || Ads().IsInitialized());
+    Click("NO, THANKS");
+    Click("CLOSE");
+    RunSeconds(1.1);
+    EXPECT_TRUE(Kernel::IsLoaded() && Ads().IsInitialized());
+    EXPECT_FALSE(Ads().HasConsent());
+
+    Relaunch();
+    EXPECT_TRUE(Ads().IsInitialized());
+    EXPECT_FALSE(Ads().HasConsent());
+}
+
+TEST_F(ServicesPlayTest, TheConsentDialogFollowsTheScreenAndWorksByKeys) {
+    LaunchInGermany();
+    Service<Screen>().SetSize(1080, 1920);
+    RunFrames();
+    std::vector<float> tops;
+    for (const auto& element : Service<ImmediateGui>().Elements())
+        tops.push_back(element.Area.Min.y);
+    EXPECT_THAT(tops, testing::ElementsAre(0, 0, 40, 354, 500, 1240, 1430, 1546, 1680));
+
+    Tap(Key::Enter);
+    Tap(Key::Enter);
+    RunSeconds(1.1);
+    EXPECT_EQ(Service<Preferences>().GetInt("result_gdpr", -1), 1);
+    EXPECT_TRUE(Ads().IsInitialized());
+}
+
+TEST_F(ServicesPlayTest, AWatchedVideoHoldsTheGameThenSpinsTheWheelAndPaysOnce) {
+    LaunchAtTheKiosk();
+    int payments = 0;
+    const Subscription paid = Hero().PickupResource.Subscribe([&](const auto&) { ++payments; });
+    Play("press Use\nwait 0.2");
+    const double start = GameClock().Time();
+    Play("wait 3");
+    EXPECT_EQ(GameClock().Time(), start);
+    EXPECT_THAT(ReadFile(ProfilePath("analytics.jsonl")).value_or(""),
+                HasSubstr(R"("GambleAdvertisementClick","data":{"Scene":"Arena"})"));
+
+    Play("wait 1.5");
+    ASSERT_TRUE(HudObjects::Find("PrizeWheel")->IsActive());
+    Play("press UISubmit\nwait 15");
+    EXPECT_FALSE(HudObjects::Find("PrizeWheel")->IsActive());
+    EXPECT_EQ(payments, 1);
+}
+
+TEST_F(ServicesPlayTest, AVideoClosedEarlyPaysNothingAndAnInterstitialClosesAtAPress) {
+    LaunchAtTheKiosk();
+    Play("press Use\nwait 1\nclick CloseAd\nwait 5");
+    EXPECT_FALSE(HudObjects::Find("PrizeWheel")->IsActive());
+
+    for (const char* press : {"click Interstitial", "press UISubmit", "press UICancel"}) {
+        AppodealAdapter::Instance().showInterstitial();
+        Play("wait 0.2");
+        EXPECT_EQ(GameClock().TimeScale(), 0);
+        Play(std::string(press) + "\nwait 0.2");
+        EXPECT_EQ(GameClock().TimeScale(), 1) << press;
+    }
+    AppodealAdapter::Instance().showInterstitial();
+    SettleUi();
+    Tap(Key::Escape);
+    EXPECT_EQ(GameClock().TimeScale(), 1) << "the key that closed it opened no menu";
+}
+
+TEST_F(ServicesPlayTest, AnAchievementEarnedInPlayIsOnItsScreenAfterARestart) {
+    LaunchArena(R"(<Object template="Props/GoldPile" position="14,2" GoldLootView.Count="1000"/>)");
+    Play("wait 0.5\nhold Right\nwait 1");
+    EXPECT_TRUE(At("Services/GamesScreens/Note").IsActive());
+
+    Relaunch();
+    Play("until MainMenuScene\nwait 0.5\nclick AchievementsButton\nwait 0.2");
+    EXPECT_TRUE(At("Services/GamesScreens/Achievements/Rows/SmallFortune/Unlocked").IsActiveInHierarchy());
+    EXPECT_FALSE(At("Services/GamesScreens/Achievements/Rows/TreasureHunter/Unlocked").IsActive());
+    EXPECT_THAT(Messages(), testing::Not(Contains(HasSubstr("StartWWW"))));
+}
+
+TEST_F(ServicesPlayTest, CommandsTypedIntoTheConsoleDoTheirWork) {
+    LaunchArena(R"(<Object name="Crate"/>)");
+    Play("wait 0.2\npress Console\nwait 0.2");
+    const int gold = Hero().Gold();
+    EXPECT_THAT(Type("CREATEITEM Gold 500"), HasSubstr("Created "));
+    EXPECT_THAT(Type("CREATEITEM No such thing"), HasSubstr("Item No such thing was not found"));
+
+    Type("IDDQD");
+    EXPECT_EQ(Hero().CreatureState(), CreatureState::Immortal);
+    Type("IDDQD");
+    EXPECT_EQ(Hero().CreatureState(), CreatureState::Alive);
+    EXPECT_EQ(Hero().Level(), 20);
+    EXPECT_EQ(Hero().Gold(), gold + 20500);
+
+    Type("OpenMap deep jungle");
+    EXPECT_THAT(Play("state"), HasSubstr("Deep jungle"));
+    EXPECT_EQ(Play("console OpenMap Deep jungle"), "success");
+    EXPECT_THAT(Type("OpenMap Atlantis"), HasSubstr("No location named Atlantis."));
+
+    EXPECT_THAT(Type("DESTROY"), HasSubstr("DESTROY gameobject"));
+    EXPECT_THAT(Type("DESTROY Crate now"), HasSubstr("Destroyed game object Crate."));
+    EXPECT_THAT(Type("DESTROY Crate"), HasSubstr("No game object named Crate."));
+}
+
+TEST_F(ServicesPlayTest, TheRatingPromptWaitsForTheVillage) {
+    LaunchArena();
+    App().RunFrame(31 * 60);
+    EXPECT_FALSE(HudObjects::IsOpen("Rate"));
+    Play("travel Village\nuntil Village\nwait 0.2\nclick Rate/Star4");
+    EXPECT_EQ(HudObjects::Find<Text>("Rate/Action/Label")->Value, "Rate now");
+}
+
+TEST_F(ServicesPlayTest, TheSettingsToggleStoresAConsentOnlyWhenItIsChanged) {
+    Launch("MainMenuScene");
+    Play("wait 0.5\nclick SettingsButton\nwait 0.3");
+    EXPECT_FALSE(Service<Preferences>().HasKey("result_gdpr"));
+    Play("click Panel/Consent");
+    EXPECT_EQ(Preferences().GetInt("result_gdpr", -1), 0) << "flushed at once";
+}
+
+class DestroyCommandTest : public PlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DestroyCommandTest, TheGameOutlivesIt) {
+    Launch("Spaceship");
+    Play("wait 0.5");
+    EXPECT_THAT(Play(std::string("console DESTROY ") + GetParam()), HasSubstr("Destroyed"));
+    Play("hold Right\nhold Fire\nwait 1\npress Inventory\nwait 0.2\npress UICancel\nconsole IDDQD\nwait 1");
+    Restart();
+    // What depended on the object may complain of its loss.
+    TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, DestroyCommandTest,
+                         testing::Values("Hero", "Kernel", "_Cameras", "HUD", "Spaceship", "Services", "GamesService"));
+
+} // namespace
+} // namespace zephyrant
