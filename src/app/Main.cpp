@@ -43,6 +43,7 @@ int Play(const CommandLine& line) {
         LaunchGame(line.Launch);
         Window& window =
             Window::Open({.Title = std::string(BuildSettings::ProductName), .Fullscreen = line.Fullscreen});
+        Service<Audio>().EnableDevice();
         CatchStopSignals();
         RunFrames(application, window);
     } catch (const std::exception& error) {

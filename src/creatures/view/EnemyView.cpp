@@ -47,6 +47,10 @@ void EnemyView::Bind() {
     BindProperty("CreatureState", enemy.CreatureState, &EnemyView::CreatureStateChanged);
     BindProperty("AttackState", enemy.AttackState, &EnemyView::AttackStateChanged);
     BindProperty("Health", enemy.Health, &EnemyView::HealthChanged);
+    BindCommand("AddDamage", enemy.AddDamage, [this](const AddDamageCommand& hit) {
+        if (hit.Argument.IsCritical)
+            PlaySound("Sounds/CriticalHit");
+    });
     BindCommand("Parry", enemy.Parry, [this] { ShowText("Parry", Colors::Yellow, DefenceTextSeconds); });
     BindCommand("Block", enemy.Block, [this] { ShowText("Block", Colors::Yellow, DefenceTextSeconds); });
     BindCommand("Stun", enemy.Stun, [this] { PlayAnimation("Stun"); });
