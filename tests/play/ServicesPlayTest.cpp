@@ -28,7 +28,7 @@ protected:
     }
 
     void LaunchAtTheKiosk() {
-        LaunchArena(R"(<Object template="Npcs/Kiosk" position="10,2"/>)");
+        LaunchArena(R"(<Object template="Vendors/PrizeKiosk" position="10,2"/>)");
         Play("wait 0.5");
     }
 
@@ -80,7 +80,7 @@ TEST_F(ServicesPlayTest, AWatchedVideoHoldsTheGameThenSpinsTheWheelAndPaysOnce) 
     LaunchAtTheKiosk();
     int payments = 0;
     const Subscription paid = Hero().PickupResource.Subscribe([&](const auto&) { ++payments; });
-    Play("press Use\nwait 0.2");
+    Play("press Use\nclick Gamble/WatchButton\nwait 0.2");
     const double start = GameClock().Time();
     Play("wait 3");
     EXPECT_EQ(GameClock().Time(), start);
@@ -96,7 +96,7 @@ TEST_F(ServicesPlayTest, AWatchedVideoHoldsTheGameThenSpinsTheWheelAndPaysOnce) 
 
 TEST_F(ServicesPlayTest, AVideoClosedEarlyPaysNothingAndAnInterstitialClosesAtAPress) {
     LaunchAtTheKiosk();
-    Play("press Use\nwait 1\nclick CloseAd\nwait 5");
+    Play("press Use\nclick Gamble/WatchButton\nwait 1\nclick CloseAd\nwait 5");
     EXPECT_FALSE(HudObjects::Find("PrizeWheel")->IsActive());
 
     for (const char* press : {"click Interstitial", "press UISubmit", "press UICancel"}) {

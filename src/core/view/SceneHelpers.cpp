@@ -24,4 +24,8 @@ void StoreOpener::OpenBuySell() {
     HudObjects::Open("BuySell");
 }
 
+void StoreOpener::OpenGamble() {
+    HudObjects::Open("Gamble");
+}
+
 } // namespace zephyrant

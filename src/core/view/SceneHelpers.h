@@ -35,15 +35,17 @@ public:
     void OnCreate() override;
 };
 
-/// Lets a scene event open the store's choice panel.
+/// Lets a scene event open the store's choice panel, or the prize wheel's offer.
 class StoreOpener : public KernelComponent {
 public:
     static void Describe(auto& type) {
         KernelComponent::Describe(type);
         type.Operation("OpenBuySell", &StoreOpener::OpenBuySell);
+        type.Operation("OpenGamble", &StoreOpener::OpenGamble);
     }
 
     static void OpenBuySell();
+    static void OpenGamble();
 };
 
 } // namespace zephyrant

@@ -6,7 +6,6 @@
 #include "engine/resources/R.h"
 #include "level/ActiveObject.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {

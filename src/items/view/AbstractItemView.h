@@ -2,13 +2,12 @@
 
 #include "items/model/ItemKinds.h"
 #include "kits/mvvm/View.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace zephyrant {
 
 class ActiveObject;
 class CharacterView;
-class SpriteRenderer;
 class Template;
 
 /// An item lying in the world. The hero takes gold by touching it and anything else with the use button.

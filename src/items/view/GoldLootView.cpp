@@ -1,6 +1,5 @@
 #include "items/model/ItemControllers.h"
 #include "items/view/AbstractItemView.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {

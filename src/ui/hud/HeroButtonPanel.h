@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/Button.h"
+#include "ui/hud/HeroPanel.h"
+
+namespace zephyrant {
+
+/// A panel about the hero that works through buttons known by their objects' names, of which the player picks one.
+/// A picked button takes the pressed colour and shows its child "Mark", if it has one.
+class HeroButtonPanel : public HeroPanel {
+public:
+    Color ButtonNormalColor = ColorSet().Normal;
+    Color ButtonHighlightedColor = ColorSet().Highlighted;
+    Color ButtonPressedColor = ColorSet().Pressed;
+    // For sounds.
+    SceneEvent OnEquipped, OnTraded, OnRefused;
+
+    static void Describe(auto& type) {
+        View::Describe(type);
+        type.Field("ButtonNormalColor", &HeroButtonPanel::ButtonNormalColor);
+        type.Field("ButtonHighlightedColor", &HeroButtonPanel::ButtonHighlightedColor);
+        type.Field("ButtonPressedColor", &HeroButtonPanel::ButtonPressedColor);
+        type.Field("OnEquipped", &HeroButtonPanel::OnEquipped);
+        type.Field("OnTraded", &HeroButtonPanel::OnTraded);
+        type.Field("OnRefused", &HeroButtonPanel::OnRefused);
+    }
+
+    /// Every button below the panel but "CloseButton". Gathered on first use, also while the panel has never been
+    /// shown.
+    const StringMap<Handle<Button>>& Buttons();
+
+    void OnCreate() override { Buttons(); }
+
+protected:
+    /// The alpha of an empty slot's picture.
+    static constexpr float EmptySlotAlpha = 25 / 255.0f;
+
+    virtual void OnButtonClick(const std::string& name) = 0;
+
+    Button* FindButton(std::string_view name);
+    /// A name without a button is passed over.
+    void SetButtonSelected(std::string_view name, bool selected);
+    void SetButtonPicture(std::string_view name, Sprite picture, float alpha);
+
+private:
+    void Paint(Button& button, bool selected) const;
+
+    StringMap<Handle<Button>> buttons_;
+};
+
+} // namespace zephyrant
