@@ -164,6 +164,16 @@ TEST_F(ServicesPlayTest, TheSettingsToggleStoresAConsentOnlyWhenItIsChanged) {
     EXPECT_EQ(Preferences().GetInt("result_gdpr", -1), 0) << "flushed at once";
 }
 
+TEST_F(ServicesPlayTest, TheTryOutComponentsDriveAnObjectAndShowTheRatingPrompt) {
+    LaunchArena(R"(<Object name="Car"><DemoMove/></Object><Object name="Tester" active="false"><TestCode/></Object>)");
+    Play("hold Up\nwait 0.2\nrelease Up\nhold Left\nwait 0.2");
+    EXPECT_NEAR(At("Arena/Car").Position().x, 2.5, 0.3);
+    EXPECT_NEAR(At("Arena/Car").Rotation(), 50, 6);
+    At("Arena/Tester").SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(HudObjects::IsOpen("Rate"));
+}
+
 class DestroyCommandTest : public PlayTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DestroyCommandTest, TheGameOutlivesIt) {

@@ -47,7 +47,7 @@ struct WebRequest::Transfer {
         Api.multi_cleanup(Multi);
     }
 
-    const Curl Api;
+    const Curl Api{};
     CURL* Easy = Api.easy_init();
     CURLM* Multi = Api.multi_init();
 };

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 /// Decides at start-up whether the player must be asked for consent to personalised advertising, and asks. It must

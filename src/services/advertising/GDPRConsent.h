@@ -3,6 +3,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 class ImmediateGui;
