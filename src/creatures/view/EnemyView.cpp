@@ -17,7 +17,6 @@ ZEPHYRANT_COMPONENT(EnemyView);
 namespace {
 
 constexpr float ChargeForce = 2250;
-constexpr double DefenceTextSeconds = 3;
 
 } // namespace
 
@@ -51,8 +50,8 @@ void EnemyView::Bind() {
         if (hit.Argument.IsCritical)
             PlaySound("Sounds/CriticalHit");
     });
-    BindCommand("Parry", enemy.Parry, [this] { ShowText("Parry", Colors::Yellow, DefenceTextSeconds); });
-    BindCommand("Block", enemy.Block, [this] { ShowText("Block", Colors::Yellow, DefenceTextSeconds); });
+    BindCommand("Parry", enemy.Parry, [this] { ShowDefence("Other/Parry"); });
+    BindCommand("Block", enemy.Block, [this] { ShowDefence("Other/Block"); });
     BindCommand("Stun", enemy.Stun, [this] { PlayAnimation("Stun"); });
     BindCommand("Knockback", enemy.Knockback, &EnemyView::KnockbackExecuted);
     BindCommand("Charge", enemy.Charge, [this] { Body().AddForce({ChargeForce * Facing(), 0}); });

@@ -1,3 +1,4 @@
+#include "core/model/ScriptLocalization.h"
 #include "creatures/model/EnemyController.h"
 #include "creatures/view/EnemyView.h"
 #include "creatures/view/Floor.h"
@@ -25,6 +26,7 @@ constexpr Vec2 TextVelocity{0, 1};
 // Seconds.
 constexpr double ReelSeconds = 0.2;
 constexpr double NumberSeconds = 2;
+constexpr double DefenceTextSeconds = 3;
 constexpr double DeathEffectSeconds = 2;
 
 void ShakeForDeath(bool ofBoss) {
@@ -69,6 +71,10 @@ void EnemyView::ShowHit() {
     if (DamageTaken && !DamageTaken->IsActive())
         SceneObjectExtensions::InstantiateInPool(R::template_::DamageTaken(), DamageTaken->Position(),
                                                  DamageTaken->Rotation());
+}
+
+void EnemyView::ShowDefence(std::string_view term) {
+    ShowText(ScriptLocalization::Get(term), Colors::Yellow, DefenceTextSeconds);
 }
 
 void EnemyView::KnockbackExecuted(const KnockbackCommand& command) {
