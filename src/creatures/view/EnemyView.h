@@ -27,6 +27,7 @@ public:
     Template BulletTemplate;
     /// Without one the enemy drops no gold; which it is does not matter.
     Template LootTemplate;
+    /// A floating text: a body with a WorldText on its child "Label".
     Template DamageValueTemplate;
     /// Where floating texts appear.
     Handle<SceneObject> HeadPoint;

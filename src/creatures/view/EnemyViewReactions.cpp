@@ -57,7 +57,7 @@ void EnemyView::HealthChanged(int value) {
 
 void EnemyView::ShowText(std::string text, Color color, double seconds) {
     SceneObject& object = SceneObjectExtensions::InstantiateInPool(DamageValueTemplate, HeadPoint->Position());
-    auto& label = object.RequireComponent<WorldText>();
+    auto& label = object.Require("Label").RequireComponent<WorldText>();
     label.Text = std::move(text);
     label.Color = color;
     label.Order = TextOrder;
