@@ -15,6 +15,11 @@ struct AssetsLoadedEvent {};
 /// The one way to change scenes by name: it saves, unloads the current scene, and loads the next when that is gone.
 class SceneFlowService : public KernelService {
 public:
+    static void Describe(auto& type) {
+        KernelService::Describe(type);
+        type.Operation("LoadScene", &SceneFlowService::TravelTo);
+    }
+
     static SceneFlowService& Instance();
 
     /// The battle, village or main-menu scene that arrived last; empty once that has been unloaded.
@@ -30,6 +35,7 @@ public:
     void Setup() override;
 
 private:
+    void TravelTo(const std::string& nextScene) { LoadScene(nextScene); }
     void ChangeScene(const std::string& nextScene, std::optional<Vec2> newPosition);
     void OnSceneStep(const SceneLoadingEvent& event);
 

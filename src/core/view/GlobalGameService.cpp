@@ -8,6 +8,7 @@
 #include "core/model/ZEFGameViewModel.h"
 #include "core/view/AdvertisementRewards.h"
 #include "core/view/SceneKinds.h"
+#include "core/view/TutorialChain.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "kits/filters/CameraFilters.h"
 #include "kits/mvvm/Kernel.h"
@@ -96,6 +97,13 @@ void GlobalGameService::Setup() {
     HudObjects::Open(MessageLine);
     SetText("");
     Keep(OnEvent<SceneLoadingEvent>().Subscribe([this](const SceneLoadingEvent& event) { OnSceneStep(event); }));
+
+    const Handle<TutorialChain> tutorial = Object().AddComponent<TutorialChain>();
+    Keep(ZEFGameViewModel::Instance().SceneName.Subscribe([tutorial](const std::string& name) {
+        tutorial->ClearTutorial();
+        if (name == SceneNames::Wreckage)
+            tutorial->Guard([&] { tutorial->ShowTutorial(); });
+    }));
 }
 
 Routine GlobalGameService::SetupAsync() {

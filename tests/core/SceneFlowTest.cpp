@@ -1,0 +1,135 @@
+#include "abilities/model/CreatureAbilityController.h"
+#include "core/model/HudObjects.h"
+#include "core/model/SceneFlowService.h"
+#include "core/model/SettingsService.h"
+#include "core/model/ZEFGameViewModel.h"
+#include "core/view/GlobalGameService.h"
+#include "core/view/SceneHelpers.h"
+#include "creatures/model/MyCharacterViewModel.h"
+#include "kits/filters/CameraFilters.h"
+#include "kits/mvvm/SceneManagementService.h"
+#include "platform/online/LocalAnalytics.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Slider.h"
+#include "play/PlayTest.h"
+
+namespace zephyrant {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SceneFlow : public PlayTest {
+protected:
+    void Start(const std::string& scene) {
+        const auto noteArrival = [this](const SceneLoadingEvent& event) {
+            if (event.State == SceneState::Loaded)
+                Arrivals.push_back(event.Name);
+        };
+        Service<EventBus>().Subscribe<SceneLoadingEvent>(noteArrival).Detach();
+        Launch(scene);
+        GlobalGameService::Instance().AdvertisementDisabled = true;
+    }
+
+    static SceneFlowService& Flow() { return SceneFlowService::Instance(); }
+    static bool IsHudShown() { return At("_Cameras/GUI Camera").IsActive(); }
+
+    std::vector<std::string> Arrivals;
+};
+
+TEST_F(SceneFlow, RunsFromTheLogosThroughTheMovieToTheTutorial) {
+    Start("IntroScene");
+    Play("wait 1");
+    EXPECT_NEAR(At<SpriteRenderer>("IntroScene/Logo").Color.A, 0.5f, 0.05f);
+    Play("until MainMenuScene");
+    EXPECT_NEAR(GameClock().Time(), 7, 0.3);
+    Play("click NewGameButton\nuntil Starting Movie");
+    EXPECT_FALSE(IsHudShown());
+    Play("until Wreckage");
+    EXPECT_TRUE(IsHudShown());
+    EXPECT_THAT(Arrivals,
+                ElementsAre("IntroScene", "AssetsLoadingScene", "MainMenuScene", "Starting Movie", "Wreckage"));
+    Relaunch("MainMenuScene");
+    EXPECT_FALSE(SettingsService::HasSavedGame());
+}
+
+TEST_F(SceneFlow, TheTwoSceneEventsLeadToTheMainMenuToo) {
+    Start("IntroScene");
+    Service<EventBus>().Publish(IntroFinishedEvent{});
+    Play("until MainMenuScene");
+    Service<EventBus>().Publish(AssetsLoadedEvent{});
+    Play("until MainMenuScene");
+    EXPECT_THAT(Arrivals, ElementsAre("IntroScene", "AssetsLoadingScene", "MainMenuScene", "MainMenuScene"));
+}
+
+TEST_F(SceneFlow, AChangeUnlocksSavesAndPlacesTheHero) {
+    std::vector<std::string> unlocked;
+    const Subscription watch =
+        Service<LocalAnalytics>().Recorded.Subscribe([&](const std::string& name, const AnalyticsData& data) {
+            if (name == "SceneUnlocked")
+                unlocked.push_back(std::get<std::string>(data.at(0).second));
+        });
+    Start("Village");
+    Flow().LoadScene("Lair", Vec2(20, 15));
+    EXPECT_TRUE(SettingsService::HasSavedGame());
+    EXPECT_FALSE(IsHudShown());
+    Play("until Lair");
+    EXPECT_LT(glm::distance(HeroObject().Position(), Vec2(20, 15)), 0.1f);
+    EXPECT_FALSE(Game().Enemies.IsEmpty());
+
+    Flow().ReloadScene();
+    EXPECT_TRUE(Game().Enemies.IsEmpty());
+    Play("until Lair");
+    EXPECT_GT(glm::distance(HeroObject().Position(), Vec2(20, 15)), 1);
+    EXPECT_THAT(unlocked, ElementsAre("Village", "Spaceship", "Purple jungle", "Lair"));
+}
+
+TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {
+    Start("Village");
+    Flow().LoadScene("Atlantis");
+    Play("wait 1");
+    EXPECT_TRUE(IsHudShown());
+    EXPECT_THAT(Messages(), Contains(HasSubstr("Atlantis")));
+
+    Flow().LoadScene("Lair");
+    Flow().LoadScene("Spaceship");
+    Play("until Spaceship");
+    EXPECT_TRUE(Camera::Main()->RequireComponent<RainbowFilter>().IsEnabled());
+    EXPECT_THAT(Arrivals, ElementsAre("Village", "Spaceship"));
+
+    // This one comes when the old scene has gone and the next has not yet arrived.
+    Flow().LoadScene("Lair");
+    RunFrames();
+    Flow().LoadScene("Village");
+    Play("until Village\nwait 1");
+    EXPECT_FALSE(Camera::Main()->RequireComponent<RainbowFilter>().IsEnabled());
+    EXPECT_FALSE(Service<World>().IsLoaded("Lair"));
+}
+
+TEST_F(SceneFlow, OnlyAPurchasedPassiveJoinsTheHerosList) {
+    Start("Village");
+    for (const char* name : {"LazerShot", "DoubleJump"})
+        CreatureAbilityController::FindAbility(name)->IsPurchased = true;
+    EXPECT_THAT(Hero().PassiveAbilities.Snapshot(), ElementsAre(CreatureAbilityController::FindAbility("DoubleJump")));
+}
+
+TEST_F(SceneFlow, SceneValuesReachTheRootAndTheLoadingSlider) {
+    Start("MainMenuScene");
+    Load(R"x(<Object name="Extra">
+               <ZEFGameView OverrideViewModel="true" SceneName="Elsewhere" ZEFGameType="Village" OnKernelLoaded="OpenBuySell"/>
+               <StoreOpener/><Slider/><AssetLoadingScreen ProgressSlider="."/></Object>)x");
+    const auto hero = Game().Player();
+    RunFrames();
+    EXPECT_EQ(Game().SceneName(), "Elsewhere");
+    EXPECT_EQ(Game().ZEFGameType(), ZEFGameType::Village);
+    EXPECT_EQ(Game().Player(), nullptr) << "an empty scene value is assigned too";
+    Game().Player = hero;
+    EXPECT_TRUE(HudObjects::IsOpen("BuySell"));
+
+    At<AssetLoadingScreen>("Extra").Set("unseen", 0.25f);
+    EXPECT_EQ(At<Slider>("Extra").Value(), 0.25f);
+}
+
+} // namespace
+} // namespace zephyrant
