@@ -29,5 +29,5 @@ zephyrant_tests(game core creatures abilities items quests level ui services pla
 
 # Tests of the platform may feed it the events of the libraries under it.
 target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_LIBRARIES_INCLUDE_DIRS})
-target_link_libraries(game_tests PRIVATE playtesting)
+target_link_libraries(game_tests PRIVATE playtesting fuzzing)
 add_dependencies(game_tests zephyrant playtest)

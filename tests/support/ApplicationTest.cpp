@@ -40,6 +40,11 @@ ApplicationTest::~ApplicationTest() {
         ADD_FAILURE() << "unexpected error: " << error;
 }
 
+fs::path ApplicationTest::SourceFolder() {
+    // The build's data folder links back to it.
+    return fs::canonical(ProgramFolder() / "data/scenes").parent_path().parent_path();
+}
+
 void ApplicationTest::Restart() {
     if (application_)
         application_->Quit();

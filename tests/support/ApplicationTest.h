@@ -17,6 +17,9 @@ protected:
     ApplicationTest();
     ~ApplicationTest() override;
 
+    /// The checkout that the tests were built from.
+    static std::filesystem::path SourceFolder();
+
     Application& App() { return *application_; }
     /// Quits and starts a new application on the same folders, with `Options` as they are now.
     void Restart();
