@@ -1,0 +1,72 @@
+#include "support/ApplicationTest.h"
+
+#include <sys/wait.h>
+
+namespace zephyrant {
+namespace {
+
+using testing::HasSubstr;
+
+/// The two programs, run as a person runs them.
+class Programs : public ApplicationTest {
+protected:
+    /// The exit status; what was printed goes into `Output`. The graphics driver's own leaks are not ours to find.
+    int Run(const std::string& command) {
+        const auto log = Options.ProfileFolder / "output.txt";
+        const std::string line = fmt::format(
+            "cd '{}' && export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 PROFILE='{}' && ({}) >'{}' 2>&1",
+            ProgramFolder().string(), Options.ProfileFolder.string(), command, log.string());
+        const int status = std::system(line.c_str());
+        Output = ReadFile(log).value_or("");
+        return WEXITSTATUS(status);
+    }
+
+    std::string Output;
+};
+
+TEST_F(Programs, TroubleIsOneClearLineAndAnExitStatus) {
+    struct Case {
+        const char* Command;
+        int Status;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"./zephyrant --colour", 2, "--colour"},
+        {"./zephyrant --size 5", 2, "WxH"},
+        {"./zephyrant --profile $PROFILE --data /nowhere", 2, "/nowhere"},
+        {"./zephyrant --profile $PROFILE --scene Atlantis", 2, "Atlantis"},
+        {"DISPLAY=:999 SDL_VIDEODRIVER=x11 ./zephyrant --profile $PROFILE", 2, "error: "},
+        {"./playtest /nowhere", 2, "/nowhere"},
+        {"echo dance | ./playtest -", 1, "line 1"},
+        {"printf 'until MainMenuScene\\nclick ContinueButton' | ./playtest -", 1, "interactable"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Run(test.Command), test.Status) << test.Command;
+        EXPECT_THAT(Output, HasSubstr(test.Says)) << test.Command;
+        EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
+    }
+}
+
+TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
+    const std::string fight = "printf 'until Spaceship\\nhold Right\\nhold Fire\\nwait 4\\npress Jump\\nwait "
+                              "6\\nstate' | ./playtest --scene Spaceship --seed 5 -";
+    ASSERT_EQ(Run(fight), 0) << Output;
+    const std::string first = Output;
+    EXPECT_THAT(first, HasSubstr(R"({"scene":"Spaceship","timeScale":1.0,)"));
+    Run(fight);
+    EXPECT_EQ(Output, first);
+}
+
+TEST_F(Programs, AGameInARealWindowSavesWhenItIsToldToStopSlow) {
+    const char* script = R"(xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
+        ./zephyrant --profile $PROFILE --scene Village & game=$!
+        xdotool search --sync --onlyvisible --name Zephyrant >/dev/null; sleep 3
+        kill -TERM $game; wait $game')";
+    ASSERT_EQ(Run(script), 0) << Output;
+    EXPECT_EQ(
+        Run("printf 'until MainMenuScene\\nclick ContinueButton\\nuntil Village' | ./playtest --profile $PROFILE -"), 0)
+        << Output;
+}
+
+} // namespace
+} // namespace zephyrant
