@@ -1,6 +1,7 @@
 #include "core/SmallCataloguesTest.h"
 #include "core/model/GameEvents.h"
 #include "kits/mvvm/EventBus.h"
+#include "kits/mvvm/SerializerStream.h"
 #include "platform/base/DataNode.h"
 
 namespace zephyrant {
@@ -175,6 +176,15 @@ TEST_F(CombatRulesTest, EnemiesAreStampedListedAndForgotten) {
     rat = nullptr;
     EXPECT_EQ(EnemyController::Instance().Registry().Count(), 0u);
     EXPECT_EQ(Hero().LastTarget(), nullptr);
+}
+
+TEST_F(CombatRulesTest, EnemyRecordReadsBack) {
+    SerializerStream stream;
+    rat->Write(stream);
+    const auto copy = EnemyController::Instance().Create();
+    copy->Read(SerializerStream::FromText(stream.Text()));
+    EXPECT_EQ(copy->DistanceOfSight(), rat->DistanceOfSight());
+    EXPECT_EQ(copy->Stats().Damage(), 10);
 }
 
 TEST_F(CombatRulesTest, MalformedEnemyCatalogueIsRefusedByNameAndLine) {

@@ -1,4 +1,5 @@
 #include "core/SmallCataloguesTest.h"
+#include "kits/mvvm/SerializerStream.h"
 #include "quests/model/IQuestTrigger.h"
 
 namespace zephyrant {
@@ -82,6 +83,15 @@ TEST_F(QuestRulesTest, ArmingAgainCountsNothingTwice) {
     EXPECT_TRUE(gears.Finished());
     gears.CompleteCondition.Execute();
     gears.CompleteCondition.Execute();
+    EXPECT_EQ(Hero().Experience(), 7);
+}
+
+TEST_F(QuestRulesTest, LoadingArmsOnlyTheSavedCondition) {
+    StartRules();
+    for (std::size_t slot = 0; slot < 3; ++slot)
+        Hero().Backpack.Set(slot, Item("Gear"));
+    Quest("QuestMill0").Read(SerializerStream::FromText(R"({"IsAvailable":true, "Progress":0})"));
+    EXPECT_TRUE(Quest("QuestMill0").Finished());
     EXPECT_EQ(Hero().Experience(), 7);
 }
 

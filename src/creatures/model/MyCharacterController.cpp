@@ -9,6 +9,8 @@
 #include "platform/base/Saturating.h"
 #include "platform/online/Analytics.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 namespace {

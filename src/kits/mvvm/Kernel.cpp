@@ -54,7 +54,7 @@ Routine Kernel::Load() {
         try {
             co_await service->SetupAsync();
         } catch (const std::exception& error) {
-            Log::Error("{}: {}", TypeName(typeid(*service.Get())), error.what());
+            Log::Error("{}: {}", service->Object().Path(), error.what());
         }
     }
 
