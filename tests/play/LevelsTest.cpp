@@ -1,5 +1,6 @@
 #include "core/view/SceneChanger.h"
 #include "creatures/view/DeathCollider.h"
+#include "creatures/view/EnemyView.h"
 #include "kits/platformer/PathMover.h"
 #include "kits/platformer/PlatformerCharacter.h"
 #include "level/ActiveObject.h"
@@ -151,9 +152,9 @@ private:
     std::vector<Motor> open_;
 };
 
-class LevelsTest : public PlayTest {};
+class LevelsSlowTest : public PlayTest {};
 
-TEST_F(LevelsTest, EverythingUsableIsInReachAndNoPlaceIsADeadEnd) {
+TEST_F(LevelsSlowTest, EverythingUsableIsInReachAndNoPlaceIsADeadEnd) {
     const std::vector<std::string> names = ListFiles(DataPath("levels"), ".tmx");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
@@ -174,6 +175,18 @@ TEST_F(LevelsTest, EverythingUsableIsInReachAndNoPlaceIsADeadEnd) {
                 continue;
             EXPECT_THAT(survey.DeadEnds(place), testing::IsEmpty()) << "in half units, " << exit->Object().Path();
         }
+    }
+}
+
+TEST_F(LevelsSlowTest, EveryExitIsOpenOnceTheEnemiesAreDead) {
+    for (const std::string& name : ListFiles(DataPath("levels"), ".tmx")) {
+        Relaunch(name);
+        Play("wait 0.1");
+        for (EnemyView* enemy : At(name).GetComponentsInChildren<EnemyView>())
+            enemy->ExecuteAddDamage({.Value = 1'000'000});
+        Play("wait 3");
+        for (const SceneChanger* exit : At(name).GetComponentsInChildren<SceneChanger>(true))
+            EXPECT_TRUE(exit->Object().IsActiveInHierarchy()) << exit->Object().Path();
     }
 }
 
