@@ -1,0 +1,233 @@
+#include "core/model/HudObjects.h"
+#include "core/model/SceneFlowService.h"
+#include "core/model/SettingsService.h"
+#include "core/view/AdvertisementRewards.h"
+#include "creatures/model/EnemyController.h"
+#include "creatures/model/MyCharacterViewModel.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "play/PlayTest.h"
+#include "quests/model/QuestViewModel.h"
+#include "support/Clicking.h"
+#include "ui/hud/PropertiesHUDView.h"
+#include "ui/hud/ZEFGameHUDView.h"
+
+namespace zephyrant {
+namespace {
+
+using testing::ElementsAre;
+
+class HudTest : public PlayTest {
+protected:
+    void SetUp() override {
+        LaunchArena();
+        SettleUi();
+    }
+
+    template <class T = SceneObject>
+    static T& Part(const std::string& path) {
+        if constexpr (std::same_as<T, SceneObject>)
+            return At("_Cameras/GUI Camera/HUD/" + path);
+        else
+            return Part(path).RequireComponent<T>();
+    }
+
+    static std::vector<std::string> OpenPanels() {
+        std::vector<std::string> open;
+        for (const char* panel :
+             {"Controls", "Options/Panel", "Menu", "WorldMap", "Inventory", "AbilitiesMenu", "Quests"})
+            if (HudObjects::IsOpen(panel))
+                open.push_back(panel);
+        return open;
+    }
+
+    static bool IsPaused() { return GameClock().TimeScale() == 0; }
+
+    static void Touch(int finger, const std::string& control, bool isDown) {
+        Service<Input>().Devices().FeedPointer(finger, PlaceOf(Part(control)).Bounds().Center(), isDown);
+        SettleUi();
+    }
+};
+
+TEST_F(HudTest, FingersWorkTheActions) {
+    const Input& input = Service<Input>();
+    Touch(0, "Moves/RightButton", true);
+    Touch(1, "Abilities/AttackButton", true);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 1);
+    EXPECT_TRUE(input.GetButton("Fire"));
+    Touch(2, "Moves/LeftButton", true);
+    Touch(1, "Abilities/AttackButton", false);
+    EXPECT_EQ(input.GetAxis("Horizontal"), -1);
+    EXPECT_FALSE(input.GetButton("Fire"));
+
+    ClickControl("JumpButton");
+    EXPECT_TRUE(RunUntil([&] { return input.GetButtonDown("Jump"); }, 0.1)) << "a tap within one frame counts";
+}
+
+TEST_F(HudTest, EscapeOpensThePauseMenuAndThenClosesOnePanelAPress) {
+    Tap(Key::Escape);
+    EXPECT_TRUE(IsPaused() && Part("PauseText").IsActive());
+    for (const Key key : {Key::DownArrow, Key::Enter})
+        Tap(key);
+    Click("ControlsButton");
+    EXPECT_THAT(OpenPanels(), ElementsAre("Controls", "Options/Panel", "Menu"));
+
+    Tap(Key::Escape);
+    EXPECT_THAT(OpenPanels(), ElementsAre("Options/Panel", "Menu"));
+    Tap(Key::Escape);
+    EXPECT_THAT(OpenPanels(), ElementsAre("Menu"));
+    EXPECT_EQ(SelectedName(), "OptionsButton");
+    Tap(Key::Escape);
+    EXPECT_FALSE(IsPaused() || Part("PauseText").IsActive());
+    EXPECT_EQ(SelectedName(), "");
+}
+
+TEST_F(HudTest, AnyOpenPanelPausesAndCancelClosesThemInOrder) {
+    HudObjects::Open("Quests");
+    HudObjects::Open("Inventory");
+    RunFrames();
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(SelectedName(), "MenuButton");
+    Tap(Key::PadB);
+    EXPECT_THAT(OpenPanels(), ElementsAre("Quests"));
+    EXPECT_TRUE(IsPaused());
+    Tap(Key::PadB);
+    EXPECT_FALSE(IsPaused());
+
+    GameClock().SetTimeScale(0.5f);
+    RunFrames();
+    EXPECT_EQ(GameClock().TimeScale(), 1);
+}
+
+TEST_F(HudTest, TheMenuBarAndItsKeysActAsTabs) {
+    Tap(Key::I);
+    EXPECT_THAT(OpenPanels(), ElementsAre("Inventory"));
+    Click("AbilitiesButton");
+    EXPECT_THAT(OpenPanels(), ElementsAre("AbilitiesMenu"));
+    Tap(Key::K);
+    EXPECT_FALSE(IsPaused());
+
+    for (const Key key : {Key::PadStart, Key::PadUp, Key::PadUp, Key::PadRight, Key::PadRight, Key::PadA})
+        Tap(key);
+    EXPECT_THAT(OpenPanels(), ElementsAre("Quests")) << "the bar is reached from the pause menu";
+}
+
+TEST_F(HudTest, TheMapIsShutInTheWreckageUntilTheFirstQuestIsDone) {
+    Play("travel Wreckage\nuntil Wreckage");
+    Tap(Key::M);
+    EXPECT_THAT(OpenPanels(), ElementsAre());
+    QuestViewModel& quest = *Game().Quests[0];
+    while (!quest.Finished())
+        quest.CompleteCondition.Execute();
+    SceneFlowService::UnlockScene("Village");
+    Click("PortalButton");
+    EXPECT_EQ(SelectedName(), "Village");
+}
+
+TEST_F(HudTest, TheMapTravelsToUnlockedPlacesOnly) {
+    Play("travel Village\nuntil Village\nwait 2\nclick PortalButton\nwait 0.5");
+    EXPECT_TRUE(Part("WorldMap/Content/WorldMapContent/Village/Here").IsActive());
+    EXPECT_THROW(Click("Lair"), std::runtime_error);
+    Load(
+        R"(<Object name="Lever"><MapUnlocker SceneName="lair" IsActiveObject="false"/><Button OnClick="Unlock"/></Object>)");
+    At<Button>("Lever").Activate();
+    Play("click Lair\nuntil Lair\nwait 0.1");
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(HudTest, BarsFollowTheHeroDownToZero) {
+    const auto fill = [](const std::string& bar) { return Part<Image>("CharacterInfo/" + bar + "/Fill").FillAmount; };
+    Hero().Energy = Hero().Stats().MaxEnergy() / 2;
+    EXPECT_NEAR(fill("EnergyBar"), 0.5f, 0.02f);
+    Hero().Health = 0;
+    EXPECT_EQ(fill("HealthBar"), 0.01f);
+
+    Hero().ExperienceToPreviousLevel = 100;
+    Hero().ExperienceToNextLevel = 300;
+    Hero().Experience = 150;
+    EXPECT_EQ(fill("ExperienceBar"), 0.25f);
+    EXPECT_EQ(Part<Text>("CharacterInfo/ScoreText").Value, "150");
+    Hero().ExperienceToNextLevel = 100;
+    EXPECT_EQ(fill("ExperienceBar"), 0.01f);
+}
+
+TEST_F(HudTest, TheLastTargetIsShownUntilItFalls) {
+    const auto enemy = [](int experienceBonus) {
+        auto made = EnemyController::Instance().Create();
+        made->CreatureProperties()->MaxHealth = 400;
+        made->ExperienceBonus = experienceBonus;
+        made->Health = made->Stats().MaxHealth();
+        return made;
+    };
+    const auto grunt = enemy(999), boss = enemy(1000);
+    const SceneObject& bar = Part("LastTarget/EnemyHealth");
+    const Image& fill = Part<Image>("LastTarget/EnemyHealth/Fill");
+    EXPECT_FALSE(bar.IsActive());
+
+    Hero().LastTarget = grunt;
+    grunt->Health = 1;
+    EXPECT_EQ(bar.LocalScale().x, 0.5f);
+    EXPECT_EQ(fill.FillAmount, 0.01f);
+    Hero().LastTarget = boss;
+    grunt->Health = 0;
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_EQ(bar.LocalScale().x, 0.75f);
+    EXPECT_EQ(fill.FillAmount, 1);
+    boss->Health = 0;
+    EXPECT_FALSE(bar.IsActive());
+}
+
+TEST_F(HudTest, TheGoldCounterIsFreshWheneverTheHudIsShown) {
+    const Text& gold = Part<Text>("Resources/Gold");
+    Hero().AddGold(120);
+    EXPECT_EQ(gold.Value, "120");
+    HudObjects::ShowCamera(false);
+    SettingsService::ClearGame();
+    HudObjects::ShowCamera(true);
+    EXPECT_EQ(gold.Value, "0");
+}
+
+TEST_F(HudTest, TheStatsPanelIsLive) {
+    Load(R"(<Object template="Hud/Stats"/>)");
+    At<PropertiesHUDView>("Stats").SetViewModel(Hero().CreaturePropertiesComputed());
+    Hero().CreatureProperties()->LifeSteal = 0.05f;
+    Hero().CreatureProperties()->Defence = 1000;
+    EXPECT_EQ(At<Text>("Stats/LifeSteal/Value").Value, "5 %");
+    EXPECT_EQ(At<Text>("Stats/Defence/Value").Value, std::to_string(Hero().Stats().Defence()));
+    EXPECT_EQ(At<Text>("Stats/Defence/Key").Value, "Defence");
+}
+
+TEST_F(HudTest, AnAbilityPictureFadesInByTheWallClockAndItsButtonByGameTime) {
+    const Image& picture = Part<Image>("Abilities/Ability1Button/Picture");
+    const Button& button = Part<Button>("Abilities/Ability1Button");
+    const float reloadTime = Hero().Ability1()->Descriptor().ReloadTime;
+    EXPECT_EQ(picture.Sprite.Id(), "PowerShot");
+    EXPECT_FALSE(Part<Button>("Abilities/Ability2Button").Interactable);
+
+    Click("Ability1Button");
+    HudObjects::Open("Menu");
+    RunSeconds(reloadTime / 2);
+    EXPECT_NEAR(picture.Color.A, 0.5f, 0.15f);
+    RunSeconds(reloadTime);
+    EXPECT_EQ(picture.Color.A, 1);
+    EXPECT_FALSE(button.Interactable);
+    Play("press UICancel");
+    EXPECT_TRUE(RunUntil([&] { return button.Interactable; }));
+
+    Hero().IsAbilitiesEnabled = false;
+    RunFrames();
+    EXPECT_EQ(picture.Color, (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(HudTest, ThePrizeWheelIsSpunByKeyAndPaysTheFieldItShows) {
+    AdvertisementRewards::ShowPrizeWheel();
+    RunSeconds(0.5);
+    Tap(Key::Enter);
+    ASSERT_TRUE(RunUntil([] { return !HudObjects::IsOpen("PrizeWheel"); }));
+    for (SceneObject* field : Part("PrizeWheel/Disc").Children())
+        EXPECT_EQ(field->LocalToWorld().Y.y > 0.9f,
+                  field->GetComponentInChildren<Text>()->Value == fmt::format("$ {}", Hero().Gold()));
+}
+
+} // namespace
+} // namespace zephyrant

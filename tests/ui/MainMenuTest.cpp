@@ -1,0 +1,107 @@
+#include "core/model/SettingsService.h"
+#include "platform/audio/Audio.h"
+#include "platform/device/Preferences.h"
+#include "platform/ui/Text.h"
+#include "play/PlayTest.h"
+#include "support/Clicking.h"
+#include "ui/menu/view/SettingsScreenView.h"
+
+namespace zephyrant {
+namespace {
+
+class MainMenuTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Launch("MainMenuScene");
+        SettleUi();
+    }
+
+    static SceneObject& Part(const std::string& path) { return At("MainMenuScene/Screens/" + path); }
+    static bool ShowsSettings() { return Part("Settings/Panel").IsActive(); }
+    static std::string VolumeText() { return Part("Settings/Panel/VolumeText").RequireComponent<Text>().Value; }
+    void VisitVillageAndReturn() {
+        Play("travel Village\nuntil Village\nclick MenuButton\nclick MainMenuButton\nuntil MainMenuScene\nwait 0.1");
+    }
+};
+
+TEST_F(MainMenuTest, ContinueNeedsASavedGame) {
+    EXPECT_EQ(SelectedName(), "NewGameButton");
+    EXPECT_THROW(Click("ContinueButton"), std::runtime_error);
+    VisitVillageAndReturn();
+    EXPECT_EQ(GameClock().TimeScale(), 1);
+    Relaunch("MainMenuScene");
+    Play("click ContinueButton\nuntil Village");
+}
+
+TEST_F(MainMenuTest, NewGameClearsTheSave) {
+    VisitVillageAndReturn();
+    Tap(Key::PadA);
+    EXPECT_FALSE(SettingsService::HasSavedGame());
+    EXPECT_TRUE(RunUntil([] { return !Service<World>().IsLoaded("MainMenuScene"); }));
+}
+
+TEST_F(MainMenuTest, ADamagedSaveIsReportedAndLeftAlone) {
+    Service<Preferences>().SetString("MyCharacter", "{broken");
+    Relaunch("MainMenuScene");
+    Play("click ContinueButton\nwait 1");
+    EXPECT_TRUE(Part("Menu/DamagedSave").IsActive());
+    EXPECT_EQ(Service<Preferences>().GetString("MyCharacter"), "{broken");
+}
+
+TEST_F(MainMenuTest, TheVolumeIsPendingUntilApplied) {
+    Click("SettingsButton");
+    Click("VolumeSlider");
+    Click("Panel/CloseButton");
+    EXPECT_FALSE(ShowsSettings());
+    EXPECT_EQ(Service<Audio>().ListenerVolume(), 1);
+
+    Click("SettingsButton");
+    EXPECT_EQ(VolumeText(), "Volume: 50");
+    Click("ApplyButton");
+    Click("Panel/DefaultButton");
+    EXPECT_EQ(VolumeText(), "Volume: 100");
+    EXPECT_EQ(Service<Audio>().ListenerVolume(), 0.5f);
+}
+
+TEST_F(MainMenuTest, TheHudsSettingsShowAVolumeAppliedInTheMenu) {
+    VisitVillageAndReturn();
+    Play("click SettingsButton\nclick VolumeSlider\nclick ApplyButton\nclick Panel/CloseButton\nclick "
+         "ContinueButton\nuntil Village");
+    EXPECT_EQ(At<SettingsScreenView>("_Cameras/GUI Camera/HUD/Options").Model().Volume(), 0.5f);
+}
+
+TEST_F(MainMenuTest, AGamepadAloneChangesTheLanguageAndBacksOutLevelByLevel) {
+    for (const Key key : {Key::PadDown, Key::PadA, Key::PadDown, Key::PadDown, Key::PadA, Key::PadDown, Key::PadA})
+        Tap(key);
+    EXPECT_EQ(VolumeText(), "Volumen: 100");
+    for (const Key key : {Key::PadDown, Key::PadDown, Key::PadA})
+        Tap(key);
+    ASSERT_TRUE(Part("Controls").IsActive());
+
+    Tap(Key::PadB);
+    EXPECT_TRUE(ShowsSettings());
+    EXPECT_EQ(SelectedName(), "ControlsButton");
+    Tap(Key::PadB);
+    EXPECT_FALSE(ShowsSettings());
+    EXPECT_EQ(SelectedName(), "SettingsButton");
+}
+
+TEST_F(MainMenuTest, ASecondVisitHasOnlyItsOwnScreens) {
+    Click("SettingsButton");
+    Tap(Key::Escape);
+    VisitVillageAndReturn();
+    EXPECT_EQ(Service<Container>().Require<MainMenuRootViewModel>("MainMenuRoot").Screens.Count(), 2u);
+    EXPECT_FALSE(ShowsSettings());
+    Click("SettingsButton");
+    EXPECT_TRUE(ShowsSettings());
+}
+
+TEST_F(MainMenuTest, ARowOfTheLevelListTravels) {
+    WriteData("templates/Row.xml", R"(<Object template="Ui/ListRow"><ItemButtonSceneChanger/></Object>)");
+    Load(
+        R"(<Object name="Ui"><Canvas Order="5"/><Object template="Ui/List" ListView.Row="Row"><InitMapListView/></Object></Object>)");
+    Play("wait 0.1\nclick Row5\nuntil Wreckage");
+}
+
+} // namespace
+} // namespace zephyrant
