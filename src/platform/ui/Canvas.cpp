@@ -28,4 +28,19 @@ void Canvas::OnEnable() {
     KeepWhileEnabled(Service<UiSystem>().Add(*this));
 }
 
+void CanvasGroup::OnEnable() {
+    if (FadesIn)
+        StartRoutine(FadeIn());
+}
+
+Routine CanvasGroup::FadeIn() {
+    // It starts visible, so that the very first frame answers the player's press.
+    constexpr float FirstAlpha = 0.35f;
+    constexpr float AlphaPerSecond = 7;
+    for (Alpha = FirstAlpha; Alpha < 1;) {
+        co_await NextFrame();
+        Alpha = MoveTowards(Alpha, 1.0f, AlphaPerSecond * GameClock().UnscaledDelta());
+    }
+}
+
 } // namespace zephyrant

@@ -32,13 +32,21 @@ public:
     bool Interactable = true;
     /// When off, pointers pass through.
     bool BlocksPointer = true;
+    /// Raises Alpha to 1 quickly, in real time, whenever the object is shown.
+    bool FadesIn = false;
 
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Alpha", &CanvasGroup::Alpha);
         type.Field("Interactable", &CanvasGroup::Interactable);
         type.Field("BlocksPointer", &CanvasGroup::BlocksPointer);
+        type.Field("FadesIn", &CanvasGroup::FadesIn);
     }
+
+    void OnEnable() override;
+
+private:
+    Routine FadeIn();
 };
 
 } // namespace zephyrant

@@ -31,7 +31,7 @@ bool Selectable::IsSelected() const {
 
 Color Selectable::StateColor() const {
     // A disabled component only stops answering; it is not greyed out.
-    if (!IsEnabled())
+    if (!IsEnabled() && Interactable)
         return Colors.Normal;
     if (!IsUsable())
         return Colors.Disabled;
