@@ -2,6 +2,7 @@
 #include "creatures/model/EnemyController.h"
 #include "creatures/view/EnemyView.h"
 #include "creatures/view/Floor.h"
+#include "creatures/view/StatusTexts.h"
 #include "engine/extensions/SceneObjectExtensions.h"
 #include "engine/resources/R.h"
 #include "items/model/AbstractItemController.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Debris.h"
-#include "platform/render/WorldText.h"
 #include "platform/scene/World.h"
 
 namespace zephyrant {
@@ -20,8 +20,6 @@ namespace zephyrant {
 namespace {
 
 constexpr float KnockbackForce = 100; ///< for a knockback of 1
-constexpr int TextOrder = 1000;
-constexpr Vec2 TextVelocity{0, 1};
 
 // Seconds.
 constexpr double ReelSeconds = 0.2;
@@ -56,13 +54,7 @@ void EnemyView::HealthChanged(int value) {
 }
 
 void EnemyView::ShowText(std::string text, Color color, double seconds) {
-    SceneObject& object = SceneObjectExtensions::InstantiateInPool(DamageValueTemplate, HeadPoint->Position());
-    auto& label = object.Require("Label").RequireComponent<WorldText>();
-    label.Text = std::move(text);
-    label.Color = color;
-    label.Order = TextOrder;
-    object.RequireComponent<RigidBody>().Velocity = TextVelocity;
-    Service<Spawner>().DespawnAfter(object, seconds);
+    ShowFloatingText(DamageValueTemplate, HeadPoint->Position(), std::move(text), color, seconds);
 }
 
 void EnemyView::ShowHit() {

@@ -20,7 +20,7 @@ constexpr double SecondsShown = 3;
 void ShowFloatingText(const Template& textTemplate, Vec2 position, std::string text, Color color, double seconds) {
     SceneObject& object = SceneObjectExtensions::InstantiateInPool(textTemplate, position);
     Service<Spawner>().DespawnAfter(object, seconds);
-    if (auto* label = object.GetComponent<WorldText>()) {
+    if (auto* label = object.GetComponentInChildren<WorldText>()) {
         label->Text = std::move(text);
         label->Color = color;
         label->Order = TextOrder;

@@ -10,7 +10,7 @@
 
 namespace zephyrant {
 
-/// Spawns a text that rises from the position for so many seconds. The template has a WorldText and a RigidBody.
+/// Spawns a text that rises from the position for so many seconds. The template has a RigidBody and a WorldText.
 void ShowFloatingText(const Template& textTemplate, Vec2 position, std::string text, Color color, double seconds);
 
 /// Floating texts that take turns, so that each can be read.
