@@ -40,14 +40,16 @@ constexpr Move Moves[] = {
     {{1, 0}, true, 14, LongestMove}, {{0, 0}, true, 0, 5},   {{0, 1}, false, 0, LongestMove}, {{0, -1}, true, 0, 5},
 };
 
-/// Everywhere that the hero's own motor gets to in a level with single jumps, its doors open, and its lifts and
-/// teleports taken as links.
+/// Everywhere that the hero's own motor gets to in a level with single jumps, its doors open, its bridges out, and
+/// its lifts and teleports taken as links.
 class Survey {
 public:
     Survey(SceneObject& level, const Motor& hero) : world_(level.RequireComponent<Shape>().WorldBounds()), hero_(hero) {
         for (SceneObject* object : level.Subtree()) {
             if (object->GetLayer() == Layer::Walls)
                 object->SetActive(false);
+            if (object->GetLayer() == Layer::OneWayPlatforms)
+                object->SetActive(true);
             if (object->GetComponent<DeathCollider>())
                 pits_.push_back(object->RequireComponent<Collider>().Bounds());
             if (const auto* teleport = object->GetComponent<InSceneTeleport>())
