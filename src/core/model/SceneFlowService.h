@@ -2,6 +2,8 @@
 
 #include "kits/mvvm/KernelService.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 class SceneRoot;

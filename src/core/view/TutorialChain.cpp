@@ -118,10 +118,10 @@ Routine TutorialChain::Run() {
 Routine TutorialChain::TeachEquipping() {
     co_await Teach(Terms::InventoryTutorial, {"MenuButtons/InventoryButton"}, Opened("Inventory"));
 
-    // A quick player may have equipped the weapon already, and then has nothing left to select.
+    // A quick player may have emptied the slot already, and an empty one cannot be selected.
     co_await Teach(Terms::SelectWeaponTutorial, {"Inventory/Slot0"},
-                   [] { return HasSelectedFirstSlot() || HoldsWeapon(); });
-    for (int press = 0; press < 2 && !HoldsWeapon(); ++press)
+                   [] { return HasSelectedFirstSlot() || !Hero().Backpack[0]; });
+    for (int press = 0; press < 2 && Hero().Backpack[0]; ++press)
         HudObjects::Find<InventoryView>("Inventory")->ButtonPressed(FirstSlot);
 
     co_await Begin(Terms::EquipmentTutorial, {"Inventory/WeaponLeft"});
@@ -196,7 +196,7 @@ Routine TutorialChain::Begin(ScriptLocalization::Term term, Controls controls) {
 }
 
 Routine TutorialChain::Finish(std::function<bool()> isDone) {
-    co_await NextFrame();
+    // Tested at once, so that a step which the starting kit satisfies does not flash up for a frame.
     co_await WaitUntil(std::move(isDone));
     ResetTutorialButtonEffects();
     GlobalGameService::SetText("");
