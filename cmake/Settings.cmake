@@ -19,6 +19,8 @@ zephyrant_setting(DevicePosition DEVICE_POSITION "" "The latitude,longitude that
 zephyrant_setting(GeocodingHost GEOCODING_HOST "" "The reverse-geocoding service's host; with none it is not asked")
 zephyrant_setting(PackageName PACKAGE_NAME "org.example.zephyrant" "The game's id in the app store")
 zephyrant_setting(FeedbackAddress FEEDBACK_ADDRESS "feedback@example.org" "Where feedback mail goes")
+zephyrant_setting(EngineDocumentation ENGINE_DOCUMENTATION "https://example.org/quillon"
+    "The address of the engine library's documentation")
 
 file(CONFIGURE OUTPUT include/platform/BuildSettings.h @ONLY CONTENT
 "#pragma once

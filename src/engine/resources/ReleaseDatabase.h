@@ -18,6 +18,11 @@ public:
     static std::any Find(Res res, std::string_view name);
     static std::vector<KeyValue> GetResources(Res type) { return Instance().Lists.Entries(type); }
 
+    /// The build step: a new copy of the editor's registry, for the tool to store as the template.
+    static SceneObject& CreateTemplate();
+    /// Appends, also when the key is there already. Throws as KeyValue::Checked does.
+    static void Add(Res res, std::string name, std::any value);
+
 private:
     static bool FindTemplate();
 };

@@ -1,5 +1,6 @@
 #include "engine/resources/ResourceLists.h"
 
+#include "engine/resources/ResKinds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Application.h"
 #include "platform/base/DataNode.h"
@@ -55,6 +56,14 @@ std::string TextFile::Text() const {
     if (auto text = ReadFile(DataPath(Path)))
         return std::move(*text);
     throw DataError(Path + ": the file cannot be read");
+}
+
+KeyValue KeyValue::Checked(Res kind, std::string key, std::any value) {
+    const std::type_info* type = Extensions::ToSystemType(kind == Res::XmlDocument ? Res::String : kind);
+    const bool mayBeMissing = kind != Res::Boolean && kind != Res::Color && kind != Res::Int32;
+    if (type && (value.has_value() ? value.type() != *type : !mayBeMissing))
+        throw std::bad_any_cast();
+    return {std::move(key), std::move(value)};
 }
 
 ResourceLists ResourceLists::Read(const DataNode& node) {

@@ -16,6 +16,8 @@ struct KeyValue {
     /// Of the kind's type; empty for an asset that is missing.
     std::any Value;
 
+    /// Throws std::bad_any_cast unless the value is of the kind's type. Only a text or an asset may be missing.
+    static KeyValue Checked(Res kind, std::string key, std::any value);
     bool IsMissing() const { return !Value.has_value(); }
 };
 

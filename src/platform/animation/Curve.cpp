@@ -16,8 +16,8 @@ float SlopeThrough(float before, float after) {
 
 } // namespace
 
-Curve::Curve(std::vector<Key> keys, Interpolation interpolation, bool cyclic)
-    : keys_(std::move(keys)), slopes_(keys_.size()), interpolation_(interpolation) {
+Curve::Curve(std::vector<Key> keys, CurveShape shape, bool cyclic)
+    : keys_(std::move(keys)), slopes_(keys_.size()), shape_(shape) {
     if (!std::ranges::is_sorted(keys_, {}, &Key::Time))
         throw std::invalid_argument("the keys are not in order of time");
     const auto slopeAfter = [this](std::size_t key) { return SlopeBetween(keys_[key], keys_[key + 1]); };
@@ -45,13 +45,13 @@ float Curve::Evaluate(float time) const {
     if (next == 0)
         return keys_.empty() ? 0 : keys_.front().Value;
     const Key from = keys_[next - 1];
-    if (next == keys_.size() || interpolation_ == Interpolation::Step)
+    if (next == keys_.size() || shape_ == CurveShape::Step)
         return from.Value;
 
     const Key to = keys_[next];
     const float span = to.Time - from.Time;
     const float t = (time - from.Time) / span;
-    if (interpolation_ == Interpolation::Linear)
+    if (shape_ == CurveShape::Linear)
         return LerpUnclamped(from.Value, to.Value, t);
     const float bend = t * (1 - t) * span * (slopes_[next - 1] * (1 - t) - slopes_[next] * t);
     return LerpUnclamped(from.Value, to.Value, t * t * (3 - 2 * t)) + bend;

@@ -5,7 +5,7 @@
 
 namespace zephyrant {
 
-enum class Interpolation {
+enum class CurveShape {
     Smooth, ///< Without corners, and never beyond the keys on either side.
     Linear,
     Step,
@@ -21,7 +21,7 @@ public:
 
     Curve() = default;
     /// Keys in order of time. In a `cyclic` curve the last key runs on smoothly into the first.
-    explicit Curve(std::vector<Key> keys, Interpolation interpolation = Interpolation::Smooth, bool cyclic = false);
+    explicit Curve(std::vector<Key> keys, CurveShape shape = CurveShape::Smooth, bool cyclic = false);
     /// "time:value time:value ...", smooth. Throws std::invalid_argument.
     static Curve Parse(std::string_view text);
 
@@ -31,7 +31,7 @@ public:
 private:
     std::vector<Key> keys_;
     std::vector<float> slopes_;
-    Interpolation interpolation_ = Interpolation::Smooth;
+    CurveShape shape_ = CurveShape::Smooth;
 };
 
 } // namespace zephyrant

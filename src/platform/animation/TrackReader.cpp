@@ -104,13 +104,13 @@ private:
         if (state_.Loops && frames.back().first < state_.Length)
             frames.emplace_back(state_.Length, frames.front().second);
 
-        const auto interpolation = steps ? Interpolation::Step : node_.Get("ease", Interpolation::Smooth);
+        const auto shape = steps ? CurveShape::Step : node_.Get("ease", CurveShape::Smooth);
         std::vector<Curve> curves;
         for (int part = 0; part < (kind == ValueKind::Color ? 4 : 1); ++part) {
             std::vector<Curve::Key> curveKeys;
             for (const auto& [time, value] : frames)
                 curveKeys.push_back({time, value[part]});
-            curves.emplace_back(std::move(curveKeys), interpolation, state_.Loops);
+            curves.emplace_back(std::move(curveKeys), shape, state_.Loops);
         }
         return curves;
     }

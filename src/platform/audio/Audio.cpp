@@ -10,7 +10,6 @@ namespace {
 constexpr float FullLoudnessDistance = 9;
 constexpr float SilenceDistance = 22;
 constexpr float WidestPan = 0.6f;
-constexpr float MusicFadeSeconds = 0.4f;
 
 } // namespace
 
@@ -101,20 +100,8 @@ void Audio::Update() {
     // The device is left to finish these by itself: it lags by a buffer.
     std::erase_if(voices_, [](const Voice& voice) { return voice.SecondsLeft <= 0; });
 
-    FadeMusic(GameClock().UnscaledDelta());
     for (const Voice& voice : voices_)
         Send(voice);
-}
-
-void Audio::FadeMusic(float seconds) {
-    if (music_ != wantedMusic_ && musicVolume_ <= 0) {
-        Stop(musicVoice_);
-        music_ = wantedMusic_;
-        musicVoice_ = Play(music_, {.Volume = 0, .Loop = true});
-    }
-    const float target = music_ && music_ == wantedMusic_ ? 1 : 0;
-    musicVolume_ = MoveTowards(musicVolume_, target, seconds / MusicFadeSeconds);
-    Change(musicVoice_, musicVolume_, std::nullopt);
 }
 
 void Audio::OpenDevice() {

@@ -41,10 +41,6 @@ public:
     /// False while it is paused.
     bool IsPlaying(VoiceId voice) const;
 
-    /// Fades the background music over to another looping piece, or out for none. The piece that plays goes on.
-    void PlayMusic(const AudioClip& clip) { wantedMusic_ = clip; }
-    const AudioClip& Music() const { return wantedMusic_; }
-
     /// The master volume, 0 to 1.
     float ListenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume) { listenerVolume_ = Clamp01(volume); }
@@ -68,7 +64,6 @@ private:
     float Loudness(const Voice& voice) const;
     float Pan(const Voice& voice) const;
     void Update();
-    void FadeMusic(float seconds);
     void OpenDevice();
     void Send(const Voice& voice);
 
@@ -76,11 +71,6 @@ private:
     std::uint64_t voicesStarted_ = 0;
     float listenerVolume_ = 1;
     std::optional<Vec2> listenerPosition_;
-
-    AudioClip wantedMusic_;
-    AudioClip music_;
-    VoiceId musicVoice_ = VoiceId::None;
-    float musicVolume_ = 0;
 
     bool wantsDevice_ = false;
     bool inBackground_ = false;

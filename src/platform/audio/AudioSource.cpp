@@ -6,7 +6,6 @@ namespace zephyrant {
 
 ZEPHYRANT_COMPONENT(AudioSource);
 ZEPHYRANT_COMPONENT(AudioListener);
-ZEPHYRANT_COMPONENT(BackgroundMusic);
 
 void AudioSource::Play() {
     OnDisable();
@@ -68,16 +67,6 @@ void AudioListener::OnLateUpdate() {
 
 void AudioListener::OnDisable() {
     Service<Audio>().SetListenerPosition(std::nullopt);
-}
-
-void BackgroundMusic::OnEnable() {
-    earlier_ = Service<Audio>().Music();
-    Service<Audio>().PlayMusic(Clip);
-}
-
-void BackgroundMusic::OnDisable() {
-    if (Temporary && Service<Audio>().Music() == Clip)
-        Service<Audio>().PlayMusic(earlier_);
 }
 
 } // namespace zephyrant

@@ -60,25 +60,4 @@ public:
     void OnDisable() override;
 };
 
-/// Switches the background music to `Clip` when it is enabled. The music goes on across scenes until it is switched
-/// again.
-class BackgroundMusic final : public Component {
-public:
-    AudioClip Clip;
-    /// Brings the earlier music back when this is disabled: for a boss.
-    bool Temporary = false;
-
-    static void Describe(auto& type) {
-        Component::Describe(type);
-        type.Field("Clip", &BackgroundMusic::Clip);
-        type.Field("Temporary", &BackgroundMusic::Temporary);
-    }
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    AudioClip earlier_;
-};
-
 } // namespace zephyrant

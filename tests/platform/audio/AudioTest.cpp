@@ -46,20 +46,6 @@ TEST_F(AudioTest, PlacedSoundsFadeWithDistanceFromTheListener) {
     EXPECT_EQ(loudnessAt(0), 0);
 }
 
-TEST_F(AudioTest, MusicGoesOnUntilItIsSwitchedAndReturnsAfterABoss) {
-    std::vector<std::string> played;
-    const Subscription listening = Sound.Played.Subscribe([&](const AudioClip& clip) { played.push_back(clip.Key()); });
-    Load(R"(<Object name="Level"><BackgroundMusic Clip="Music/Cave"/></Object>
-            <Object name="Next" active="false"><BackgroundMusic Clip="Music/Cave"/></Object>
-            <Object name="Boss" active="false"><BackgroundMusic Clip="Music/Boss" Temporary="true"/></Object>)");
-    for (const char* name : {"Next", "Boss", "Boss"}) {
-        RunSeconds(1);
-        At(name).SetActive(!At(name).IsActive());
-    }
-    RunSeconds(1);
-    EXPECT_THAT(played, testing::ElementsAre("Music/Cave", "Music/Boss", "Music/Cave"));
-}
-
 TEST_F(AudioTest, WithNoDeviceTheGameRunsSilently) {
     setenv("SDL_AUDIODRIVER", "none such", 1);
     Sound.EnableDevice();
@@ -108,7 +94,7 @@ TEST_F(AudioDeviceTest, OpensAfterTheFirstFrameAndPansSounds) {
 }
 
 TEST_F(AudioDeviceTest, StreamsMusicAndFallsSilentInTheBackground) {
-    Sound.PlayMusic(AudioClip("Music/Boss"));
+    Sound.Play(AudioClip("Music/Boss"), {.Loop = true});
     RunSeconds(1);
     EXPECT_GT(Listen()[0], 2000);
     App().SetPaused(true);
