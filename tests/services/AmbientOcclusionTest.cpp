@@ -21,7 +21,8 @@ protected:
 
 TEST_F(AmbientOcclusionTest, DarkensCreasesAndNothingElseInEveryMode) {
     AmbientOcclusionEffect& effect = *AmbientOcclusionEffect::Instance();
-    for (const auto& [blur, downsampling, passes] : {std::tuple(true, 1, 4), {true, 2, 4}, {false, 1, 1}, {false, 2, 2}, {true, 0, 4}}) {
+    for (const auto& [blur, downsampling, passes] :
+         {std::tuple(true, 1, 4), {true, 2, 4}, {false, 1, 1}, {false, 2, 2}, {true, 0, 4}}) {
         SCOPED_TRACE(fmt::format("blur {}, downsampling {}", blur, downsampling));
         effect.Blur = blur;
         effect.Downsampling = downsampling;

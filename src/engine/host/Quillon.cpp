@@ -144,9 +144,8 @@ void Quillon::SetPaused(bool paused, const Action& then) {
 }
 
 void Quillon::AddPauseListener(Button& toggle, Action onPauseIn, Action onPauseOut) {
-    toggle.Keep(toggle.OnClick.Subscribe([in = std::move(onPauseIn), out = std::move(onPauseOut)] {
-        SetPaused(!IsPaused(), IsPaused() ? out : in);
-    }));
+    toggle.Keep(toggle.OnClick.Subscribe(
+        [in = std::move(onPauseIn), out = std::move(onPauseOut)] { SetPaused(!IsPaused(), IsPaused() ? out : in); }));
 }
 
 void Quillon::AddPauseListener(Button& pause, Button& resume, Action onPauseIn, Action onPauseOut) {

@@ -12,7 +12,8 @@ namespace {
 template <class Value>
 TypeInfo EditorType(std::string name, std::string_view property, Value Editor::*member) {
     TypeInfo type{std::move(name), typeid(Editor)};
-    TypeBuilder<Editor>(type).Property(property, member, [member](Editor& editor, Value value) { editor.*member = value; });
+    TypeBuilder<Editor>(type).Property(property, member,
+                                       [member](Editor& editor, Value value) { editor.*member = value; });
     return type;
 }
 

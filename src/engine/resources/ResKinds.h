@@ -12,11 +12,24 @@ namespace zephyrant {
 /// The kinds of resource as the editing tool lists them; EnumName gives their names.
 struct ResKinds {
     /// Every kind but None: the assets, then the values.
-    static constexpr std::array ResTypes{Res::Animation, Res::Sound,    Res::Font,      Res::Template,
-                                         Res::Skin,      Res::Material, Res::Mesh,      Res::PhysicsMaterial3D,
-                                         Res::PhysicsMaterial2D,        Res::Shader,    Res::Sprite,
-                                         Res::TextFile,  Res::Texture2D, Res::String,   Res::Boolean,
-                                         Res::Color,     Res::Int32,    Res::XmlDocument};
+    static constexpr std::array ResTypes{Res::Animation,
+                                         Res::Sound,
+                                         Res::Font,
+                                         Res::Template,
+                                         Res::Skin,
+                                         Res::Material,
+                                         Res::Mesh,
+                                         Res::PhysicsMaterial3D,
+                                         Res::PhysicsMaterial2D,
+                                         Res::Shader,
+                                         Res::Sprite,
+                                         Res::TextFile,
+                                         Res::Texture2D,
+                                         Res::String,
+                                         Res::Boolean,
+                                         Res::Color,
+                                         Res::Int32,
+                                         Res::XmlDocument};
     static constexpr std::span<const Res> AssetResTypes = std::span(ResTypes).first(13);
     static constexpr std::span<const Res> XmlResTypes = std::span(ResTypes).last(5);
 };

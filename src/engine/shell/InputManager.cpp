@@ -39,10 +39,9 @@ void InputManager::OnUpdate() {
     const TouchEvents& events = Events();
     if (devices.GetPointerDown())
         events.OnTouchScreen.Raise();
-    for (const auto& [key, direction] : {std::pair(Key::LeftArrow, &events.OnTouchLeft),
-                                         std::pair(Key::RightArrow, &events.OnTouchRight),
-                                         std::pair(Key::UpArrow, &events.OnTouchUp),
-                                         std::pair(Key::DownArrow, &events.OnTouchDown)})
+    for (const auto& [key, direction] :
+         {std::pair(Key::LeftArrow, &events.OnTouchLeft), std::pair(Key::RightArrow, &events.OnTouchRight),
+          std::pair(Key::UpArrow, &events.OnTouchUp), std::pair(Key::DownArrow, &events.OnTouchDown)})
         if (devices.GetKeyDown(key)) {
             Raise(*direction);
             return;

@@ -40,8 +40,10 @@ public:
         field("Options", "StartOnCreation", &Timer::StartOnCreation, "Starts by itself.");
         field("Options", "AutoRestart", &Timer::AutoRestart, "Having started by itself, starts again at every end.");
         field("Options", "ChangeColor", &Timer::ChangeColor, "Tints the image.");
-        field("Options", "StartsColor", &Timer::StartsColor, "The tint at first.").With(VisibleIfAttribute{"ChangeColor"});
-        field("Options", "EndsColor", &Timer::EndsColor, "The tint near the end.").With(VisibleIfAttribute{"ChangeColor"});
+        field("Options", "StartsColor", &Timer::StartsColor, "The tint at first.")
+            .With(VisibleIfAttribute{"ChangeColor"});
+        field("Options", "EndsColor", &Timer::EndsColor, "The tint near the end.")
+            .With(VisibleIfAttribute{"ChangeColor"});
         type.Field("OnEnd", &Timer::OnEnd);
         type.Operation("StartTimer", &Timer::StartTimer);
         type.Operation("StopTimer", &Timer::StopTimer);

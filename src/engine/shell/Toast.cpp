@@ -27,7 +27,8 @@ GuiStyle UsualStyle() {
 
 /// How many half screens from the left and from the top each position lies.
 glm::ivec2 HalvesOf(Toast::Position position) {
-    constexpr std::array<glm::ivec2, 9> Halves{{{0, 0}, {2, 0}, {1, 0}, {0, 2}, {2, 2}, {1, 2}, {1, 1}, {0, 1}, {2, 1}}};
+    constexpr std::array<glm::ivec2, 9> Halves{
+        {{0, 0}, {2, 0}, {1, 0}, {0, 2}, {2, 2}, {1, 2}, {1, 1}, {0, 1}, {2, 1}}};
     const auto index = static_cast<std::size_t>(position);
     return index < Halves.size() ? Halves[index] : glm::ivec2(0);
 }

@@ -21,7 +21,9 @@ float Elastic(float time) {
 
 float Bounce(float time) {
     const float left = 1 - time;
-    const auto arc = [left](float middle, float lowest) { return 7.5625f * (left - middle) * (left - middle) + lowest; };
+    const auto arc = [left](float middle, float lowest) {
+        return 7.5625f * (left - middle) * (left - middle) + lowest;
+    };
     if (left < 0.36363637f)
         return 1 - arc(0, 0);
     if (left < 0.72727275f)
@@ -110,8 +112,8 @@ struct Easer {
     }
 
     RectOffset operator()(RectOffset from, RectOffset to) const {
-        const glm::ivec4 eased((*this)(Vec4(from.Left, from.Right, from.Top, from.Bottom),
-                                       Vec4(to.Left, to.Right, to.Top, to.Bottom)));
+        const glm::ivec4 eased(
+            (*this)(Vec4(from.Left, from.Right, from.Top, from.Bottom), Vec4(to.Left, to.Right, to.Top, to.Bottom)));
         return {eased.x, eased.y, eased.z, eased.w};
     }
 

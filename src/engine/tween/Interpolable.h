@@ -50,7 +50,9 @@ public:
     bool IsTerminated() const { return terminated_; }
 
     Interpolable& SetEase(EaseTypes type) { return Set(settings_.EaseType, type); }
-    Interpolable& SetEase(Curve custom) { return Set(settings_.CustomEase, std::move(custom)).SetEase(EaseTypes::Custom); }
+    Interpolable& SetEase(Curve custom) {
+        return Set(settings_.CustomEase, std::move(custom)).SetEase(EaseTypes::Custom);
+    }
     Interpolable& SetLoop(LoopTypes type) { return Set(settings_.LoopType, type); }
     Interpolable& SetRepeat(int count) { return Set(settings_.RepeatCount, count); }
     Interpolable& SetRepeatInterval(float seconds) { return Set(settings_.RepeatInterval, seconds); }

@@ -27,7 +27,8 @@ void AutoStretchSprite::Resize() {
 
 void AutoRotate::OnUpdate() {
     if (Rotate)
-        Object().SetLocalRotation(std::fmod(Object().LocalRotation() + Rotation.z * Speed * GameClock().Delta(), 360.0f));
+        Object().SetLocalRotation(
+            std::fmod(Object().LocalRotation() + Rotation.z * Speed * GameClock().Delta(), 360.0f));
 }
 
 void SkyboxRotater::OnUpdate() {

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 class SoundManagerTest : public SceneTest {
 protected:
     void LoadManager(std::string_view fields) {
-        Load(fmt::format(R"(<Object><SoundManager Musics="Sounds/Coin; Sounds/Gem" {}/></Object>)", fields));
+        Load(fmt::format(R"(<Object><SoundManager Musics="Sounds/Coin; Sounds/Button" {}/></Object>)", fields));
     }
 
     static int StoredIndex() { return Service<Preferences>().GetInt(SoundManager::CurrentMusicPref); }
@@ -38,15 +38,15 @@ TEST_F(SoundManagerTest, LoopModeRepeatsTheStoredTrackUntilASceneLoad) {
     Service<World>().LoadSceneNow("Test");
     EXPECT_FALSE(SoundManager::IsPlayingMusic());
     SoundManager::PlayMusic(1);
-    EXPECT_THAT(Played, ElementsAre("Sounds/Coin", "Sounds/Gem"));
+    EXPECT_THAT(Played, ElementsAre("Sounds/Coin", "Sounds/Button"));
 }
 
 TEST_F(SoundManagerTest, AutoPlayStepsThroughThePlaylistOnceHoweverOftenItIsStarted) {
     LoadManager(R"(IsLoop="false")");
     SoundManager::PlayMusic();
     SoundManager::PlayMusic(1);
-    RunSeconds(AudioClip("Sounds/Gem").Length() + AudioClip("Sounds/Coin").Length() + 0.06);
-    EXPECT_THAT(Played, ElementsAre("Sounds/Coin", "Sounds/Gem", "Sounds/Coin", "Sounds/Gem"));
+    RunSeconds(AudioClip("Sounds/Button").Length() + AudioClip("Sounds/Coin").Length() + 0.06);
+    EXPECT_THAT(Played, ElementsAre("Sounds/Coin", "Sounds/Button", "Sounds/Coin", "Sounds/Button"));
     SoundManager::SetHasMusic(false);
     EXPECT_FALSE(SoundManager::IsPlayingMusic());
     RunSeconds(5);
@@ -56,8 +56,9 @@ TEST_F(SoundManagerTest, AutoPlayStepsThroughThePlaylistOnceHoweverOftenItIsStar
 TEST_F(SoundManagerTest, ASettingsScreenHoldsForOneRun) {
     LoadManager("");
     Load(R"xml(<Object name="Music"><Toggle/><Slider/></Object><Object name="Effects"><Toggle/><Slider/></Object>
-            <Object name="Play"><Helper/><Button OnClick="PlaySound(Sounds/Buy)"/><PlaySoundOnClick Clip="Sounds/Sell"/></Object>
-            <Object name="Pause"><Slider/><SoundManagerUI MusicSlider="." EffectSlider="/Effects"/></Object>)xml", "Ui");
+            <Object name="Play"><Helper/><Button OnClick="PlaySound(Sounds/Bite)"/><PlaySoundOnClick Clip="Sounds/Portal"/></Object>
+            <Object name="Pause"><Slider/><SoundManagerUI MusicSlider="." EffectSlider="/Effects"/></Object>)xml",
+         "Ui");
     SoundManager::AddListeners(At<Toggle>("Music"), At<Slider>("Music"), At<Toggle>("Effects"), At<Slider>("Effects"));
     EXPECT_TRUE(At<Toggle>("Music").IsOn());
     EXPECT_TRUE(Played.empty());
@@ -70,7 +71,7 @@ TEST_F(SoundManagerTest, ASettingsScreenHoldsForOneRun) {
     At<Toggle>("Effects").SetOn(false);
     EXPECT_TRUE(SoundManager::IsPlayingEffect());
     At<Button>("Play").Activate();
-    EXPECT_THAT(Played, ElementsAre("Sounds/Buy", "Sounds/Sell", "Sounds/Sell"));
+    EXPECT_THAT(Played, ElementsAre("Sounds/Bite", "Sounds/Portal", "Sounds/Portal"));
 
     Restart();
     EXPECT_EQ(SoundManager::MusicVolume(), 0.5f);

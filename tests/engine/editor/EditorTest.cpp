@@ -83,7 +83,7 @@ TEST_F(EditorTest, InspectorAttributesNameMembersThatExist) {
 
 TEST_F(EditorTest, TheRegistryTakesEachKeyOnceAndOnlyTheKindsType) {
     EXPECT_TRUE(VelkResource::Add(Res::Sound, "Key", AudioClip("Sounds/Coin")));
-    EXPECT_FALSE(VelkResource::Add(Res::Sound, "Key", AudioClip("Sounds/Gem")));
+    EXPECT_FALSE(VelkResource::Add(Res::Sound, "Key", AudioClip("Sounds/Button")));
     EXPECT_TRUE(VelkResource::Add(Res::Template, "Key", {}));
     EXPECT_TRUE(VelkResource::Add(Res::String, "Key", {}));
     EXPECT_FALSE(VelkResource::Add(Res::None, "Key", 1));

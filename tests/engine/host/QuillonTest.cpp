@@ -17,11 +17,22 @@ TEST_F(QuillonTest, TimedActionsEndOnTheirOwnClocks) {
         bool IsScaled;
     };
     const std::vector<Case> cases{
-        {"For", [](Action end) { Quillon::For(0.5f, [] {}, end); }, true},
-        {"ForRealTime", [](Action end) { Quillon::ForRealTime(0.5f, [] {}, end); }, false},
+        {"For",
+         [](Action end) {
+             Quillon::For(
+                 0.5f, [] {}, end);
+         },
+         true},
+        {"ForRealTime",
+         [](Action end) {
+             Quillon::ForRealTime(
+                 0.5f, [] {}, end);
+         },
+         false},
         {"After", [](Action end) { Quillon::After(0.5f, end); }, true},
         {"AfterRealTime", [](Action end) { Quillon::AfterRealTime(0.5f, end); }, false},
-        {"When", [](Action end) { Quillon::When([at = GameClock().Time() + 0.499] { return GameClock().Time() > at; }, end); },
+        {"When",
+         [](Action end) { Quillon::When([at = GameClock().Time() + 0.499] { return GameClock().Time() > at; }, end); },
          true}};
     constexpr int Never = 200;
     for (const Case& c : cases)
@@ -38,7 +49,8 @@ TEST_F(QuillonTest, TimedActionsEndOnTheirOwnClocks) {
 
 TEST_F(QuillonTest, TheFirstStepRunsInsideTheCall) {
     std::string trace;
-    Quillon::For(0, [&] { trace += "never"; }, [&] { trace += "a"; });
+    Quillon::For(
+        0, [&] { trace += "never"; }, [&] { trace += "a"; });
     Quillon::While([] { return false; }, [&] { trace += "never"; }, [&] { trace += "b"; });
     Quillon::For(0.04f, [&] { trace += "f"; });
     EXPECT_EQ(trace, "abf");
@@ -92,7 +104,8 @@ TEST_F(QuillonTest, PauseButtonsStopTime) {
     const Action in = [&] { trace += "i"; }, out = [&] { trace += "o"; };
     Quillon::AddPauseListener(At<Button>("Toggle"), in, out);
     Quillon::AddPauseListener(At<Button>("Pause"), At<Button>("Resume"), in, out);
-    for (const auto& [button, paused] : {std::pair("Toggle", true), {"Toggle", false}, {"Pause", true}, {"Resume", false}}) {
+    for (const auto& [button, paused] :
+         {std::pair("Toggle", true), {"Toggle", false}, {"Pause", true}, {"Resume", false}}) {
         At<Button>(button).Activate();
         EXPECT_EQ(Quillon::IsPaused(), paused);
         EXPECT_EQ(GameClock().TimeScale(), paused ? 0 : 1);
@@ -115,8 +128,9 @@ TEST_F(QuillonTest, RandomNumbersAvoidWhatIsProhibited) {
 }
 
 TEST_F(QuillonTest, ReadsHexadecimalColours) {
-    const std::vector<std::pair<const char*, std::uint32_t>> cases{
-        {"#FF8000", 0xff8000}, {"ff8000AA", 0xff8000}, {" 1a 0F", 0x010a0f}, {"12345", 0}, {"12345g", 0}, {"-10000", 0}};
+    const std::vector<std::pair<const char*, std::uint32_t>> cases{{"#FF8000", 0xff8000}, {"ff8000AA", 0xff8000},
+                                                                   {" 1a 0F", 0x010a0f},  {"12345", 0},
+                                                                   {"12345g", 0},         {"-10000", 0}};
     for (const auto& [text, rgb] : cases)
         EXPECT_EQ(Quillon::HexToColor(text), Color::FromRgb(rgb)) << text;
 }

@@ -66,8 +66,8 @@ TEST_F(AppShellTest, TheRatePopupComesEverySecondVisitUntilItIsAnsweredForGood) 
         <Object name="Later"><Button/></Object><Object name="Never"><Button/></Object></Object></Scene>)");
     int opened = 0;
     const Subscription listening = Service<Addresses>().Opened.Subscribe([&](const std::string&) { ++opened; });
-    const std::vector<std::tuple<bool, std::string, int>> visits{
-        {false, "", 1}, {true, "", 1}, {true, "Later", 0}, {false, "", 1}, {true, "Yes", -1}, {false, "", -1}};
+    const std::vector<std::tuple<bool, std::string, int>> visits{{false, "", 1}, {true, "", 1},     {true, "Later", 0},
+                                                                 {false, "", 1}, {true, "Yes", -1}, {false, "", -1}};
     for (const auto& [shows, answer, stored] : visits) {
         Service<World>().LoadSceneNow("Visit");
         RunSeconds(1.1);
@@ -104,7 +104,9 @@ TEST_F(AppShellTest, ATimerCountsDownPausesAndRestarts) {
     EXPECT_EQ(At<Image>("Bar").Color, Colors::Green);
 
     timer.StopTimer();
-    Timer::NewTimer(At<Image>("Bar"), 1, nullptr, [&] { ends = 0; }, false).StartTimer();
+    Timer::NewTimer(
+        At<Image>("Bar"), 1, nullptr, [&] { ends = 0; }, false)
+        .StartTimer();
     RunSeconds(1.1);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(At<Image>("Bar").FillAmount, 1);
@@ -115,8 +117,11 @@ TEST_F(AppShellTest, KeysTapsAndSwipesBecomeDirections) {
     std::string heard;
     Subscriptions listening;
     auto& events = InputManager::Events();
-    for (const auto& [event, letter] : {std::pair(&events.OnTouchScreen, '.'), {&events.OnTouchLeft, 'L'},
-                                        {&events.OnTouchRight, 'R'}, {&events.OnTouchUp, 'U'}, {&events.OnTouchDown, 'D'}})
+    for (const auto& [event, letter] : {std::pair(&events.OnTouchScreen, '.'),
+                                        {&events.OnTouchLeft, 'L'},
+                                        {&events.OnTouchRight, 'R'},
+                                        {&events.OnTouchUp, 'U'},
+                                        {&events.OnTouchDown, 'D'}})
         listening += event->Subscribe([&heard, letter = letter] { heard += letter; });
     auto& devices = Service<Input>().Devices();
     const auto settle = [&] {

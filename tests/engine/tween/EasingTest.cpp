@@ -12,12 +12,14 @@ using enum EaseTypes;
 
 TEST(EasingTest, MeetsTheReferenceValues) {
     const std::vector<std::tuple<EaseTypes, float, float>> cases{
-        {QuadOut, 0.5f, 0.75f},     {CubicInOut, 0.25f, 0.0625f}, {QuartIn, 0.5f, 0.0625f},
-        {QuintOutIn, 0.25f, 0.4844f}, {SineIn, 0.5f, 0.2929f},    {ExpoIn, 0.5f, 0.0312f},
-        {ExpoIn, 1e-6f, 0.001f},    {CircOut, 0.5f, 0.866f},      {ElasticOut, 0.1f, 1.25f},
-        {BackIn, 0.5f, -0.0877f},   {BounceOut, 0.5f, 0.7656f},   {BounceIn, 0.5f, 0.2344f},
-        {BounceOut, 0.2f, 0.3025f}, {BounceOut, 0.8f, 0.94f},     {BounceOut, 0.95f, 0.9845f},
-        {static_cast<EaseTypes>(42), 0.3f, 0.3f}};
+        {QuadOut, 0.5f, 0.75f},      {CubicInOut, 0.25f, 0.0625f},
+        {QuartIn, 0.5f, 0.0625f},    {QuintOutIn, 0.25f, 0.4844f},
+        {SineIn, 0.5f, 0.2929f},     {ExpoIn, 0.5f, 0.0312f},
+        {ExpoIn, 1e-6f, 0.001f},     {CircOut, 0.5f, 0.866f},
+        {ElasticOut, 0.1f, 1.25f},   {BackIn, 0.5f, -0.0877f},
+        {BounceOut, 0.5f, 0.7656f},  {BounceIn, 0.5f, 0.2344f},
+        {BounceOut, 0.2f, 0.3025f},  {BounceOut, 0.8f, 0.94f},
+        {BounceOut, 0.95f, 0.9845f}, {static_cast<EaseTypes>(42), 0.3f, 0.3f}};
     for (const auto& [type, time, expected] : cases)
         EXPECT_NEAR(Ease(type, 0.0f, 1.0f, time), expected, 1e-4f) << EnumName(type) << " at " << time;
 }

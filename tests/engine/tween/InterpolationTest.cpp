@@ -37,7 +37,8 @@ TEST_F(InterpolationTest, AdvancesByItsOwnTime) {
         bool DisableOnPause;
         float After20Frames;
     };
-    for (const Case& c : {Case{1, 1, true, 20}, {0.25f, 1, false, 5}, {0, 1, true, 0}, {0, 1, false, 20}, {1, 2, true, 40}}) {
+    for (const Case& c :
+         {Case{1, 1, true, 20}, {0.25f, 1, false, 5}, {0, 1, true, 0}, {0, 1, false, 20}, {1, 2, true, 40}}) {
         GameClock().SetTimeScale(c.GameScale);
         const auto tween = Tween(1);
         tween->TimeScale = c.OwnScale;
@@ -49,7 +50,13 @@ TEST_F(InterpolationTest, AdvancesByItsOwnTime) {
 }
 
 TEST_F(InterpolationTest, WaitsRepeatsAndReverses) {
-    Tween(0.5f)->SetDelay(1).SetRepeat(1).SetRepeatInterval(1).SetLoop(LoopTypes::Reverse).SetEase(EaseTypes::QuadIn).Start();
+    Tween(0.5f)
+        ->SetDelay(1)
+        .SetRepeat(1)
+        .SetRepeatInterval(1)
+        .SetLoop(LoopTypes::Reverse)
+        .SetEase(EaseTypes::QuadIn)
+        .Start();
     RunSeconds(0.9);
     EXPECT_TRUE(Notes.empty());
     RunFrames(20);
