@@ -22,9 +22,10 @@ void DrawPanel(Batcher& batcher, Sprite sprite, const Rect& rect, Color color) {
         batcher.DrawSliced(sprite, rect, 1, {color});
 }
 
-void DrawFocusMark(Batcher& batcher, const Rect& control, float alpha) {
+void DrawFocusMark(Batcher& batcher, const Rect& control, float alpha, bool isRound) {
     constexpr float Margin = 11;
-    DrawPanel(batcher, Sprite::Find("Ui/Panels/Focus"), control.Expanded(Margin), Colors::White.WithAlpha(alpha));
+    const Sprite ring = Sprite::Find(isRound ? "Ui/Panels/RoundFocus" : "Ui/Panels/Focus");
+    DrawPanel(batcher, ring, control.Expanded(Margin), Colors::White.WithAlpha(alpha));
 }
 
 void Image::Draw(Batcher& batcher, const UiPlace& place, zephyrant::Color tint) {

@@ -35,6 +35,6 @@ Rect FitInto(const Rect& room, Vec2 shape);
 /// Stretches or nine-slices a sprite over a rectangle; no sprite is a plain colour.
 void DrawPanel(Batcher& batcher, Sprite sprite, const Rect& rect, Color color);
 /// The ring around the control that keys act on.
-void DrawFocusMark(Batcher& batcher, const Rect& control, float alpha);
+void DrawFocusMark(Batcher& batcher, const Rect& control, float alpha, bool isRound = false);
 
 } // namespace zephyrant

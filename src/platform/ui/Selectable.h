@@ -35,6 +35,8 @@ public:
     bool Interactable = true;
     /// Drawn behind the object's image, which can then be a slot's icon.
     Sprite Frame;
+    /// Whether the ring that marks it is round.
+    bool IsRound = false;
     /// Whether keys and gamepad can reach it, and a click selects it.
     bool Navigable = true;
     /// Gets the focus of an opening panel only if nothing else can: a close button.
@@ -49,6 +51,7 @@ public:
         type.Field("Colors", &Selectable::Colors);
         type.Field("Interactable", &Selectable::Interactable);
         type.Field("Frame", &Selectable::Frame);
+        type.Field("IsRound", &Selectable::IsRound);
         type.Field("Navigable", &Selectable::Navigable);
         type.Field("IsLastResort", &Selectable::IsLastResort);
         type.Field("FollowsFinger", &Selectable::FollowsFinger);

@@ -131,7 +131,8 @@ void UiSystem::DrawFocus(Batcher& batcher, const UiTree& tree) const {
     const UiNode* node = selected_ && navigator_->ShowsFocus() ? tree.Find(*selected_) : nullptr;
     if (!node)
         return;
-    DrawClipped(batcher, *node, [&] { DrawFocusMark(batcher, node->Place.Local(), node->Alpha); });
+    const auto* control = selected_->GetComponent<Selectable>();
+    DrawClipped(batcher, *node, [&] { DrawFocusMark(batcher, node->Place.Local(), node->Alpha, control && control->IsRound); });
 }
 
 } // namespace zephyrant
