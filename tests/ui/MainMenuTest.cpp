@@ -48,6 +48,19 @@ TEST_F(MainMenuTest, ADamagedSaveIsReportedAndLeftAlone) {
     EXPECT_EQ(Service<Preferences>().GetString("MyCharacter"), "{broken");
 }
 
+TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
+    const auto notice = [] { return At<Text>("_Cameras/StorageNotice/Message").Value; };
+    EXPECT_EQ(notice(), "");
+    Service<Preferences>().FlushFailed.Raise();
+    EXPECT_THAT(notice(), testing::HasSubstr("could not be saved"));
+    EXPECT_TRUE(RunUntil([&] { return notice().empty(); }, 15));
+
+    Stop();
+    WriteFileDurably(Options.ProfileFolder / "preferences.json", "{broken");
+    Relaunch("MainMenuScene");
+    EXPECT_THAT(notice(), testing::HasSubstr("was damaged"));
+}
+
 TEST_F(MainMenuTest, TheVolumeIsPendingUntilApplied) {
     Click("SettingsButton");
     Click("VolumeSlider");

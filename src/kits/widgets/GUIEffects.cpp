@@ -53,7 +53,8 @@ void GUIEffects::OnDisable() {
 void GUIEffects::Draw(Batcher& batcher, const UiPlace& place, Color tint) {
     const float spread = std::fmod(seconds_ / BeatSeconds, 1.0f);
     const auto* control = GetComponent<Selectable>();
-    DrawFocusMark(batcher, place.Local().Expanded(RingSpread * spread), tint.A * (1 - spread * spread), control && control->IsRound);
+    DrawFocusMark(batcher, place.Local().Expanded(RingSpread * spread), tint.A * (1 - spread * spread),
+                  control && control->IsRound);
 }
 
 } // namespace zephyrant

@@ -3,6 +3,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiElement.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 /// The tints of a control's states. They colour its frame and the graphics on its own object; what lies below it

@@ -4,6 +4,8 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiElement.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 /// Words in the object's rectangle. For words that follow the language, add the widget kit's Localize.
@@ -15,7 +17,7 @@ public:
     float MinSize = 10;
     /// The width of a dark edge, for a text that stands over the scene.
     float Outline = 0;
-    /// Drawn behind the words, as large as they are plus the margin.
+    /// Drawn behind the words, as large as they are plus the margin. Lines on it are wrapped to even lengths.
     Sprite Backdrop;
     Vec2 BackdropMargin{12, 4};
 

@@ -3,6 +3,7 @@
 #include "platform/render/Font.h"
 #include "platform/ui/UiRect.h"
 
+#include <optional>
 #include <span>
 
 namespace zephyrant {

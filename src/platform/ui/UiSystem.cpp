@@ -132,7 +132,8 @@ void UiSystem::DrawFocus(Batcher& batcher, const UiTree& tree) const {
     if (!node)
         return;
     const auto* control = selected_->GetComponent<Selectable>();
-    DrawClipped(batcher, *node, [&] { DrawFocusMark(batcher, node->Place.Local(), node->Alpha, control && control->IsRound); });
+    DrawClipped(batcher, *node,
+                [&] { DrawFocusMark(batcher, node->Place.Local(), node->Alpha, control && control->IsRound); });
 }
 
 } // namespace zephyrant
