@@ -20,6 +20,8 @@ public:
     int BulletsCount = 0;
     float Delay = 0;  ///< seconds before the first bullet
     float Period = 0; ///< seconds between bullets
+    /// What each bullet deals, in place of its template's damage; 0 for no change.
+    int Damage = 0;
 
     void ExecuteCanonAttack();
 
@@ -32,6 +34,7 @@ public:
         type.Field("BulletsCount", &TubeAcidCanon::BulletsCount);
         type.Field("Delay", &TubeAcidCanon::Delay);
         type.Field("Period", &TubeAcidCanon::Period);
+        type.Field("Damage", &TubeAcidCanon::Damage);
         type.Operation("ExecuteCanonAttack", &TubeAcidCanon::ExecuteCanonAttack);
     }
 

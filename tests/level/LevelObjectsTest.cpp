@@ -1,6 +1,7 @@
 #include "core/view/GlobalGameService.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "kits/platformer/LevelManager.h"
+#include "platform/render/Camera.h"
 #include "play/PlayTest.h"
 
 namespace zephyrant {
@@ -46,6 +47,75 @@ TEST_F(LevelObjectsTest, ASwitchOpensTheDoorToATeleportAndALadder) {
     EXPECT_LT(HeroObject().Position().x, 14);
     Play("press Use\nwait 2\nrelease Right\nwait 0.2\npress Use\nwait 0.2\nhold Up\nwait 2");
     EXPECT_LT(glm::distance(HeroObject().Position(), Vec2(40, 7)), 0.05);
+}
+
+TEST_F(LevelObjectsTest, AnAcidTubeDealsTheDamageThatItIsGiven) {
+    LaunchArena(R"(<Object template="Hazards/AcidTube" position="14,2" TubeAcidCanon.Damage="3"/>)");
+    int dealt = 0;
+    const Subscription watching = Hero().AddDamage.Subscribe([&](const Damage& hit) { dealt = hit.Value; });
+    RunUntil([&] { return dealt > 0; }, 10);
+    EXPECT_EQ(dealt, 3);
+}
+
+TEST_F(LevelObjectsTest, ALogStaysOpenUntilAButtonIsPressedOrTheHeroLeaves) {
+    LaunchArena(R"(<Object name="Log" template="Props/Log" position="10,2"/>)");
+    const SceneObject& page = At("Arena/Log/Page");
+    for (const std::string closing : {"press Use", "press Fire", "hold Right"}) {
+        Play("wait 0.5\npress Use\nwait 2");
+        EXPECT_TRUE(page.IsActive()) << closing;
+        Play(closing + "\nwait 0.5");
+        EXPECT_FALSE(page.IsActive()) << closing;
+    }
+}
+
+TEST_F(LevelObjectsTest, ATankLetsOutOneSpecimenWithAJoltThatTheCameraRecoversFrom) {
+    LaunchArena(R"(<Object name="Tank" template="Hazards/SpecimenTank" position="40,2"/>)");
+    Hero().CreatureState = CreatureState::Immortal;
+    RunSeconds(2);
+    EXPECT_TRUE(Service<World>().FindAllWithTag("Enemy").empty());
+    HeroObject().SetPosition({36, 2});
+    RunSeconds(0.3);
+    const float rest = Camera::Main()->Object().Position().x;
+    const auto isJolted = [&] { return std::abs(Camera::Main()->Object().Position().x - rest) > 0.2f; };
+    EXPECT_TRUE(RunUntil(isJolted, 0.5));
+    RunSeconds(0.5);
+    EXPECT_FALSE(isJolted());
+    EXPECT_EQ(Service<World>().FindAllWithTag("Enemy").size(), 1u);
+}
+
+TEST_F(LevelObjectsTest, TheAlarmSetsTheGalleryFiringUntilTheMasterSwitchIsThrown) {
+    Launch("Laboratory floor 1");
+    SceneObject& level = At("Laboratory floor 1");
+    for (SceneObject* enemy : Service<World>().FindAllWithTag("Enemy"))
+        enemy->SetActive(false);
+    Hero().CreatureState = CreatureState::Immortal;
+    int hits = 0;
+    const Subscription counting = Hero().AddDamage.Subscribe([&](const auto&) { ++hits; });
+    const auto isShotInTheGallery = [&] {
+        HeroObject().SetPosition(level.Require("Rear cannon").Position() - Vec2(8, 0));
+        hits = 0;
+        return RunUntil([&] { return hits > 0; }, 8);
+    };
+    EXPECT_FALSE(isShotInTheGallery());
+
+    HeroObject().SetPosition(level.Require("Tripwire").Position());
+    RunSeconds(0.2);
+    EXPECT_TRUE(level.Require("Alarm/Rays").IsActive());
+    EXPECT_TRUE(isShotInTheGallery());
+
+    HeroObject().SetPosition(level.Require("Master switch").Position());
+    Play("wait 0.2\npress Use\nwait 4");
+    EXPECT_FALSE(level.Require("Alarm/Rays").IsActive());
+    EXPECT_FALSE(isShotInTheGallery());
+}
+
+TEST_F(LevelObjectsTest, GoingHomeFromTheEndOfALevelUnlocksTheNext) {
+    Launch("Laboratory floor 1");
+    const auto unlocked = [&] { return Play("state"); };
+    EXPECT_THAT(unlocked(), testing::Not(testing::HasSubstr("Laboratory floor 2")));
+    HeroObject().SetPosition(At("Laboratory floor 1/To Village").Position());
+    Play("wait 2\npress Use\nuntil Village");
+    EXPECT_THAT(unlocked(), testing::HasSubstr("Laboratory floor 2"));
 }
 
 TEST_F(LevelObjectsTest, ASurvivalLevelCountsDownSendsItsWavesAndOpensItsPortal) {

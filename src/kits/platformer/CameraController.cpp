@@ -49,13 +49,20 @@ void CameraController::Shake(float intensity, float duration, float decay) {
 void CameraController::OnLateUpdate() {
     if (!target_)
         return;
+    // A jolt that something else gave the camera is kept, and eased out like any other gap.
+    centre_ += Object().Position() - shown_;
     const Vec2 feet = target_->Object().DrawTransform().Origin;
     if (glm::distance(feet, lastFeet_) > TeleportDistance)
         JumpToTarget();
     else
         Follow(feet, GameClock().Delta());
     tremor_.Age += GameClock().Delta();
-    Object().SetPosition(Confined(centre_ + ShakeOffset()));
+    Show(Confined(centre_ + ShakeOffset()));
+}
+
+void CameraController::Show(Vec2 centre) {
+    Object().SetPosition(centre);
+    shown_ = Object().Position();
 }
 
 void CameraController::JumpToTarget() {
@@ -63,7 +70,7 @@ void CameraController::JumpToTarget() {
     floor_ = lastFeet_.y;
     lead_ = target_->IsFacingRight() ? Lead.x : -Lead.x;
     centre_ = Confined(lastFeet_ + Vec2(lead_, Lead.y));
-    Object().SetPosition(centre_);
+    Show(centre_);
 }
 
 void CameraController::Follow(Vec2 feet, float seconds) {

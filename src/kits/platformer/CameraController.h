@@ -37,6 +37,7 @@ private:
         float Strength() const;
     };
 
+    void Show(Vec2 centre);
     void JumpToTarget();
     void Follow(Vec2 feet, float seconds);
     Vec2 Confined(Vec2 centre) const;
@@ -44,6 +45,7 @@ private:
 
     Handle<PlatformerCharacter> target_;
     Handle<Camera> camera_;
+    Vec2 shown_{0};
     Vec2 lastFeet_{0};
     /// The height that it treats as the player's floor.
     float floor_ = 0;

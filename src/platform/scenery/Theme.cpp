@@ -18,7 +18,8 @@ class ThemeReader {
 public:
     Theme Read(std::string_view name) {
         const DataNode root = LoadAncestry(name);
-        theme_.Sheet = root.Get("sheet");
+        for (const std::string_view sheet : Split(root.RequireAttribute("sheet").Value, "; "))
+            theme_.Sheets.emplace_back(sheet);
         theme_.Glow = palette_.contains("glow") ? palette_["glow"] : Colors::White;
         for (const DataNode& node : root.Children)
             node.Where.Blame(node.Name, [&] { ReadElement(node); });
@@ -162,7 +163,12 @@ Theme Theme::Parse(std::string_view name) {
 }
 
 Figure Theme::FigureNamed(std::string_view id) const {
-    const std::string name = fmt::format("{}/{}", Sheet, id);
+    std::string name;
+    for (const std::string& sheet : Sheets) {
+        name = fmt::format("{}/{}", sheet, id);
+        if (Sprite::Find(name))
+            break;
+    }
     return {Sprite::Parse(name), Sprite::Find(name + "Light")};
 }
 

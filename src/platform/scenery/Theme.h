@@ -77,7 +77,8 @@ struct GroundStyle {
 
 /// The look of a region, from "themes/<Name>.xml" (see docs/themes.md).
 struct Theme {
-    std::string Sheet;
+    /// A sprite comes from the first of these that has it.
+    std::vector<std::string> Sheets;
     /// Evenly spaced from the top of the screen to the bottom.
     std::vector<Color> Sky;
     int Stars = 0;
