@@ -52,8 +52,8 @@ TEST_F(LevelObjectsTest, ASwitchOpensTheDoorToATeleportAndALadder) {
 TEST_F(LevelObjectsTest, AnAcidTubeDealsTheDamageThatItIsGiven) {
     LaunchArena(R"(<Object template="Hazards/AcidTube" position="14,2" TubeAcidCanon.Damage="3"/>)");
     int dealt = 0;
-    const Subscription watching = Hero().AddDamage.Subscribe([&](const Damage& hit) { dealt = hit.Value; });
-    RunUntil([&] { return dealt > 0; }, 10);
+    const Subscription watching = Hero().AddDamage.Subscribe([&](const auto& hit) { dealt = hit.Argument.Value; });
+    EXPECT_TRUE(RunUntil([&] { return dealt > 0; }));
     EXPECT_EQ(dealt, 3);
 }
 
