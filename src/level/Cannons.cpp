@@ -64,6 +64,11 @@ void SpaceshipCanon::OnEnable() {
     StartRoutine(Attack());
 }
 
+void SpaceshipCanon::OnDisable() {
+    isRunning_ = false;
+    PeriodicCannon::OnDisable();
+}
+
 Routine SpaceshipCanon::Attack() {
     if (std::exchange(isRunning_, true))
         co_return;

@@ -91,6 +91,7 @@ public:
 
     void Validate() const override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void DropVolley();

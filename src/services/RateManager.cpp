@@ -53,7 +53,7 @@ sys_seconds FromText(const std::string& text) {
 
 ZEPHYRANT_COMPONENT(RateManager);
 
-RateManager::RateManager() : androidPackageName(BuildSettings::PackageName), email(BuildSettings::FeedbackAddress) {}
+RateManager::RateManager() : AndroidPackageName(BuildSettings::PackageName), Email(BuildSettings::FeedbackAddress) {}
 
 RateManager* RateManager::Instance() {
     return Service<World>().FindComponent<RateManager>(true);
@@ -70,8 +70,8 @@ void RateManager::OnCreate() {
 }
 
 void RateManager::OnUpdate() {
-    const bool isGoodMoment = onlyInScene.empty() || Service<World>().IsLoaded(onlyInScene);
-    if (showOnCondition && isGoodMoment && !appRated && ratePanel && !ratePanel->IsActive())
+    const bool isGoodMoment = OnlyInScene.empty() || Service<World>().IsLoaded(OnlyInScene);
+    if (ShowOnCondition && isGoodMoment && !AppRated && RatePanel && !RatePanel->IsActive())
         CheckForCondition();
 }
 
@@ -81,7 +81,7 @@ void RateManager::OnPause(bool paused) {
 }
 
 void RateManager::CheckForCondition() {
-    if (Now() - oldTimeExec_ >= Delays.at(static_cast<std::size_t>(delayToShowPopup)))
+    if (Now() - oldTimeExec_ >= Delays.at(static_cast<std::size_t>(DelayToShowPopup)))
         Show();
 }
 
@@ -110,26 +110,26 @@ void RateManager::SendFeedbackRate() {
 
 void RateManager::OnClickRate() {
     SetRatePanel(false, true);
-    Service<Addresses>().Open("market://details?id=" + androidPackageName);
+    Service<Addresses>().Open("market://details?id=" + AndroidPackageName);
 }
 
 void RateManager::OnClickFeedback() {
     SetRatePanel(false, false);
-    Service<Addresses>().Open(fmt::format("mailto:{}?subject={}&body=", email, MyEscapeURL(subject)));
+    Service<Addresses>().Open(fmt::format("mailto:{}?subject={}&body=", Email, MyEscapeURL(Subject)));
 }
 
 void RateManager::SetSelectedOption(RateOption option) {
     status_ = option;
-    if (btnText)
-        btnText->Value = ScriptLocalization::Get(OptionTerms.at(static_cast<std::size_t>(option)));
+    if (BtnText)
+        BtnText->Value = ScriptLocalization::Get(OptionTerms.at(static_cast<std::size_t>(option)));
 }
 
 void RateManager::SetRatePanel(bool shown, bool rateDone) {
-    if (ratePanel)
-        ratePanel->SetActive(shown);
+    if (RatePanel)
+        RatePanel->SetActive(shown);
     if (!rateDone)
         return;
-    appRated = true;
+    AppRated = true;
     Service<Preferences>().SetInt(RatedKey, 1);
     Service<Preferences>().Flush();
 }
@@ -142,7 +142,7 @@ void RateManager::ResetRateDialog() {
 void RateManager::LightStars(int count) {
     for (int i = 0; i < std::ssize(Stars); ++i) {
         if (Stars[i])
-            Stars[i]->RequireComponent<Image>().Sprite = starSp.at(i < count ? 1 : 0);
+            Stars[i]->RequireComponent<Image>().Sprite = StarSp.at(i < count ? 1 : 0);
     }
 }
 

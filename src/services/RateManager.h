@@ -15,36 +15,36 @@ enum class RateOption { RemindLater, SendFeedback, RateNow };
 class RateManager final : public Component {
 public:
     /// The prompt shows by itself when it is due.
-    bool showOnCondition = false;
+    bool ShowOnCondition = false;
     /// If set, a due prompt waits until that scene is open, and so never breaks into a fight.
-    std::string onlyInScene;
-    DelayTimer delayToShowPopup = DelayTimer::_30Minute;
+    std::string OnlyInScene;
+    DelayTimer DelayToShowPopup = DelayTimer::_30Minute;
     /// Keeps the prompt from showing by itself; set once the player has rated or declined for good.
-    bool appRated = false;
+    bool AppRated = false;
     /// By default as the build was configured.
-    std::string androidPackageName, email;
-    std::string subject = "Feedback about Zephyrant";
-    Handle<SceneObject> ratePanel;
+    std::string AndroidPackageName, Email;
+    std::string Subject = "Feedback about Zephyrant";
+    Handle<SceneObject> RatePanel;
     /// The label of the action button.
-    Handle<Text> btnText;
+    Handle<Text> BtnText;
     /// From left to right.
     std::vector<Handle<Button>> Stars;
     /// The unlit star and the lit one.
-    std::vector<Sprite> starSp;
+    std::vector<Sprite> StarSp;
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("showOnCondition", &RateManager::showOnCondition);
-        type.Field("onlyInScene", &RateManager::onlyInScene);
-        type.Field("delayToShowPopup", &RateManager::delayToShowPopup);
-        type.Field("appRated", &RateManager::appRated);
-        type.Field("androidPackageName", &RateManager::androidPackageName);
-        type.Field("email", &RateManager::email);
-        type.Field("subject", &RateManager::subject);
-        type.Field("ratePanel", &RateManager::ratePanel);
-        type.Field("btnText", &RateManager::btnText);
+        type.Field("ShowOnCondition", &RateManager::ShowOnCondition);
+        type.Field("OnlyInScene", &RateManager::OnlyInScene);
+        type.Field("DelayToShowPopup", &RateManager::DelayToShowPopup);
+        type.Field("AppRated", &RateManager::AppRated);
+        type.Field("AndroidPackageName", &RateManager::AndroidPackageName);
+        type.Field("Email", &RateManager::Email);
+        type.Field("Subject", &RateManager::Subject);
+        type.Field("RatePanel", &RateManager::RatePanel);
+        type.Field("BtnText", &RateManager::BtnText);
         type.Field("Stars", &RateManager::Stars);
-        type.Field("starSp", &RateManager::starSp);
+        type.Field("StarSp", &RateManager::StarSp);
         type.Operation("Show", &RateManager::Show);
         type.Operation("OnClickRateStars", &RateManager::OnClickRateStars);
         type.Operation("SendFeedbackRate", &RateManager::SendFeedbackRate);

@@ -51,23 +51,23 @@ TEST_F(InventoryRulesTest, DetailsListTheBonusesThatShow) {
     crown->CreatureProperties()->Strength = 3;
     crown->CreatureProperties()->CriticalChance = 0.05f;
     crown->CreatureProperties()->LifeSteal = 0.005f;
-    EXPECT_EQ(ItemText::Properties(*crown, 120),
+    EXPECT_EQ(ItemText::CreaturePropertiesToText(*crown, 120),
               "Strength:\t3\nCritical chance:\t5%\nLevel needed:\t3\nPrice:\t120\n" + std::string(10, '\n'));
-    EXPECT_EQ(ItemText::Properties(*Item("Bolt"), 0), "");
+    EXPECT_EQ(ItemText::CreaturePropertiesToText(*Item("Bolt"), 0), "");
     EXPECT_EQ(ItemText::Header(*Item("Sword")), "<color=yellow>Sword</color>\nLeft hand\n");
 }
 
 TEST_F(InventoryRulesTest, StockLastsFiveMinutesOfPlayOrOneLevel) {
     StoreStock stock;
-    stock.RestockIfDue(1);
+    stock.RegenerateStore(1);
     const ItemPtr first = stock.At(0);
     RunSeconds(299);
-    stock.RestockIfDue(1);
+    stock.RegenerateStore(1);
     EXPECT_EQ(stock.At(0), first);
     RunSeconds(1);
-    stock.RestockIfDue(1);
+    stock.RegenerateStore(1);
     const ItemPtr second = stock.At(0);
-    stock.RestockIfDue(2);
+    stock.RegenerateStore(2);
     EXPECT_NE(second, first);
     EXPECT_NE(stock.At(0), second);
 

@@ -1,4 +1,5 @@
 #include "core/SmallCataloguesTest.h"
+#include "kits/mvvm/RecordText.h"
 
 namespace zephyrant {
 
@@ -40,6 +41,23 @@ TEST_F(ItemFactoryTest, DrawsFromTheLevelWindow) {
             [&] { return Factory().CreateRandomItem(ItemType::Ring, get<0>(window), get<1>(window))->Name()[0]; });
         EXPECT_EQ(std::string(names.begin(), names.end()), get<2>(window));
     }
+}
+
+TEST_F(ItemFactoryTest, AnEntryTakesOnlyExactAttributesAndSurvivesItsTextForm) {
+    WriteCatalogue("ItemDescriptors",
+                   R"(<Ring Name="Odd" ItemType="Boots" MinLevel="4" ItemQuality="legendary" Price="1.5"
+        MinBlockChance="0,5" MaxBlockChance="0.5" MaxHealth=" 7 " MaxMovingSpeed="2"/>)");
+    StartRules();
+    const ItemDescriptor expected{.ItemType = ItemType::Ring, .MaxHealth = 7, .MaxBlockChance = 0.5f};
+    const std::string text = Serialize(*Factory().Descriptors().Find("Odd"));
+    EXPECT_EQ(text, Serialize(expected));
+
+    ItemDescriptor copy;
+    Deserialize(copy, text);
+    EXPECT_EQ(copy.MaxBlockChance, 0.5f);
+    Deserialize(copy, R"({"Price":3})");
+    EXPECT_EQ(std::tuple(copy.Price, copy.MaxHealth, copy.ItemType), std::tuple(3, 7, ItemType::Weapon));
+    EXPECT_EQ(Serialize(GameResources{.Gold = 12, .Properties = "x"}), R"({"Gold":12})");
 }
 
 TEST_F(ItemFactoryTest, WhatCannotBeMadeGivesNoItem) {

@@ -100,13 +100,13 @@ TEST_F(ServicesPlayTest, AVideoClosedEarlyPaysNothingAndAnInterstitialClosesAtAP
     EXPECT_FALSE(HudObjects::Find("PrizeWheel")->IsActive());
 
     for (const char* press : {"click Interstitial", "press UISubmit", "press UICancel"}) {
-        AppodealAdapter::Instance().showInterstitial();
+        AppodealAdapter::Instance().ShowInterstitial();
         Play("wait 0.2");
         EXPECT_EQ(GameClock().TimeScale(), 0);
         Play(std::string(press) + "\nwait 0.2");
         EXPECT_EQ(GameClock().TimeScale(), 1) << press;
     }
-    AppodealAdapter::Instance().showInterstitial();
+    AppodealAdapter::Instance().ShowInterstitial();
     SettleUi();
     Tap(Key::Escape);
     EXPECT_EQ(GameClock().TimeScale(), 1) << "the key that closed it opened no menu";

@@ -10,7 +10,7 @@ namespace {
 class AppodealAdapterTest : public ApplicationTest {
 protected:
     bool RequestVideo() {
-        return Adapter.showRewardedVideo([this] { ++Rewards; }, [this] { ++Advices; });
+        return Adapter.ShowRewardedVideo([this] { ++Rewards; }, [this] { ++Advices; });
     }
 
     AppodealAdapter& Adapter = AppodealAdapter::Instance();
@@ -43,7 +43,7 @@ TEST_F(AppodealAdapterTest, AWatchedVideoPaysOnceAndAClosedOneAdvises) {
     EXPECT_EQ(std::pair(Rewards, Advices), std::pair(1, 1));
 
     // The unpaid reward stays, and a close that reports the end is enough to pay it.
-    Adapter.onRewardedVideoClosed(true);
+    Adapter.OnRewardedVideoClosed(true);
     EXPECT_EQ(Rewards, 2);
 }
 

@@ -40,7 +40,7 @@ TEST_F(MainMeterTest, ShowsTheFrameRateInTheColourOfItsCondition) {
 
 TEST_F(MainMeterTest, ReportsThisProcessAndItsScreen) {
     Service<Screen>().SetSize(1920, 1080);
-    Start(R"(<MainMeter TargetCorner="BottomLeft" LabelOffset="10,0"><Level Anchor="BottomLeft"/></MainMeter>)");
+    Start(R"(<MainMeter TargetCorner="BottomLeft" LabelOffsetX="10"><Level Anchor="BottomLeft"/></MainMeter>)");
     RunSeconds(61.5);
     EXPECT_THAT(Label("LowerLeft"), ContainsRegex("Level: Test\nTime: 00:01:01</color>\n.*window: 1920x1080"));
     EXPECT_THAT(Label("LowerRight"), ContainsRegex(R"(MEM \[alloc\]: [1-9][0-9]*\.[0-9][0-9] mb)"));

@@ -21,9 +21,9 @@ protected:
         Load(fmt::format(R"(
             <Object name="HUD"><Canvas/><Object name="Rate" template="Hud/Rate"/></Object>
             <Object name="Services"><Object name="Rating">
-              <RateManager showOnCondition="true" delayToShowPopup="{}" email="a@b.c" androidPackageName="x.y"
-                ratePanel="/HUD/Rate" btnText="/HUD/Rate/Action/Label" Stars="/HUD/Rate/Star0; /HUD/Rate/Star1; /HUD/Rate/Star2"
-                starSp="Services/Marks/UnlitStar; Services/Marks/LitStar"/>
+              <RateManager ShowOnCondition="true" DelayToShowPopup="{}" Email="a@b.c" AndroidPackageName="x.y"
+                RatePanel="/HUD/Rate" BtnText="/HUD/Rate/Action/Label" Stars="/HUD/Rate/Star0; /HUD/Rate/Star1; /HUD/Rate/Star2"
+                StarSp="Services/Marks/UnlitStar; Services/Marks/LitStar"/>
             </Object></Object>)",
                          delay));
         Service<Addresses>().Opened.Subscribe([this](const auto& address) { Opened.push_back(address); }).Detach();

@@ -50,7 +50,7 @@ void AdvertiseAfterBattle() {
     if (draw < RewardedBelow)
         GlobalGameService::ShowAdvertisement();
     else if (draw < InterstitialBelow)
-        AppodealAdapter::Instance().showInterstitial();
+        AppodealAdapter::Instance().ShowInterstitial();
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void GlobalGameService::OpenTutorial() {
 }
 
 void GlobalGameService::ShowAdvertisement() {
-    AppodealAdapter::Instance().showRewardedVideo(AdvertisementRewards::ShowPrizeWheel, AdvertisementRewards::AdviceAd);
+    AppodealAdapter::Instance().ShowRewardedVideo(AdvertisementRewards::ShowPrizeWheel, AdvertisementRewards::AdviceAd);
 }
 
 void GlobalGameService::ShowGambleAdvertisement() {
@@ -126,9 +126,9 @@ void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) const {
         OnSceneInstantiated(*event.Root);
     } else if (event.State == SceneState::Loaded) {
         if (!Is<VillageScene>(event.Root))
-            AppodealAdapter::Instance().hideBannerView();
+            AppodealAdapter::Instance().HideBannerView();
         else if (!AdvertisementDisabled)
-            AppodealAdapter::Instance().showBannerView();
+            AppodealAdapter::Instance().ShowBannerView();
     }
 }
 

@@ -7,15 +7,6 @@ namespace zephyrant {
 
 ZEPHYRANT_COMPONENT(ZEFGameView);
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> ModelOf(const Handle<View>& view) {
-    return view ? std::dynamic_pointer_cast<T>(view->ViewModelObject()) : nullptr;
-}
-
-} // namespace
-
 void GameRootView::InitializeViewModel() {
     ZEFGameViewModel& root = Model();
     root.Player = ModelOf<MyCharacterViewModel>(Player);

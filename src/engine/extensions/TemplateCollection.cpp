@@ -8,7 +8,8 @@ namespace zephyrant {
 ZEPHYRANT_COMPONENT(TemplateCollection);
 
 void TemplateCollection::InstantiateInPool(int index) {
-    SceneObjectExtensions::InstantiateInPool(Templates.at(index), Object().Position(), Object().Rotation());
+    if (index >= 0 && index < std::ssize(Templates))
+        SceneObjectExtensions::InstantiateInPool(Templates[index], Object().Position(), Object().Rotation());
 }
 
 } // namespace zephyrant

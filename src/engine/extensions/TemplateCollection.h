@@ -16,7 +16,7 @@ public:
         type.Operation("InstantiateInPool", &TemplateCollection::InstantiateInPool);
     }
 
-    /// At the collection's own position and rotation.
+    /// At the collection's own position and rotation. Does nothing for an index that has no template.
     void InstantiateInPool(int index);
 };
 

@@ -59,7 +59,7 @@ AbstractItemController& AbstractItemController::Instance() {
 
 void AbstractItemController::Setup() {
     ControllerOf::Setup();
-    for (const ItemDescriptor& entry : Descriptors().OfKind(ItemType::Quest))
+    for (const ItemDescriptor& entry : GetDescriptors(ItemType::Quest))
         Service<Container>().Register(CreateItem(entry), entry.Name);
 }
 
@@ -100,7 +100,7 @@ ItemPtr AbstractItemController::CreateItem(const ItemDescriptor& entry) {
 ItemPtr AbstractItemController::CreateRandomItem(int minLevel, int maxLevel) {
     std::vector<ItemType> kinds;
     for (const ItemType kind : EquipmentKinds)
-        if (!Descriptors().OfKind(kind).empty())
+        if (!GetDescriptors(kind).empty())
             kinds.push_back(kind);
     if (kinds.empty())
         return nullptr;
@@ -108,7 +108,7 @@ ItemPtr AbstractItemController::CreateRandomItem(int minLevel, int maxLevel) {
 }
 
 ItemPtr AbstractItemController::CreateRandomItem(ItemType kind, int minLevel, int maxLevel) {
-    const auto entries = Descriptors().OfKind(kind);
+    const auto entries = GetDescriptors(kind);
     if (entries.empty())
         return nullptr;
     const auto reaching = std::ranges::lower_bound(entries, minLevel, {}, &ItemDescriptor::MinLevel);

@@ -18,6 +18,7 @@ public:
 
     /// Read on first use. Throws DataError.
     const ItemCatalogue& Descriptors();
+    std::span<const ItemDescriptor> GetDescriptors(ItemType kind) { return Descriptors().OfKind(kind); }
 
     /// By catalogue name in any letter case, with freshly rolled stats; "Gold 25" is that much gold.
     ItemPtr CreateItem(std::string_view name);

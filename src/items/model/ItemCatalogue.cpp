@@ -1,6 +1,10 @@
 #include "items/model/ItemCatalogue.h"
 
 #include "core/model/Catalogue.h"
+#include "kits/mvvm/FieldTable.h"
+#include "platform/base/Strings.h"
+
+#include <algorithm>
 
 namespace zephyrant {
 
@@ -12,35 +16,14 @@ std::optional<ItemType> KindOfElement(std::string_view name) {
     return name == "Quest" ? std::nullopt : ParseEnum<ItemType>(name);
 }
 
-template <class T>
-void ReadBounds(const DataNode& element, const std::string& stat, T& min, T& max) {
-    Catalogue::Read(element, "Min" + stat, min);
-    Catalogue::Read(element, "Max" + stat, max);
-}
-
 ItemDescriptor ReadEntry(const DataNode& element, ItemType kind) {
     ItemDescriptor entry{.ItemType = kind};
     Catalogue::Read(element, "Name", entry.Name);
-    Catalogue::Read(element, "ItemQuality", entry.ItemQuality);
-    Catalogue::Read(element, "minLevel", entry.MinLevel);
     Catalogue::Read(element, "SpriteName", entry.SpriteName);
-    Catalogue::Read(element, "Price", entry.Price);
-    Catalogue::Read(element, "WeaponType", entry.WeaponType);
-    Catalogue::Read(element, "WeaponAttackType", entry.WeaponAttackType);
-    Catalogue::Read(element, "WeaponAnimationType", entry.WeaponAnimationType);
-    ReadBounds(element, "Strength", entry.MinStrength, entry.MaxStrength);
-    ReadBounds(element, "Dexterity", entry.MinDexterity, entry.MaxDexterity);
-    ReadBounds(element, "Science", entry.MinScience, entry.MaxScience);
-    ReadBounds(element, "Defence", entry.MinDefence, entry.MaxDefence);
-    ReadBounds(element, "Damage", entry.MinDamage, entry.MaxDamage);
-    ReadBounds(element, "Health", entry.MinHealth, entry.MaxHealth);
-    ReadBounds(element, "Energy", entry.MinEnergy, entry.MaxEnergy);
-    ReadBounds(element, "CriticalChance", entry.MinCriticalChance, entry.MaxCriticalChance);
-    ReadBounds(element, "CriticalDamage", entry.MinCriticalDamage, entry.MaxCriticalDamage);
-    ReadBounds(element, "BlockChance", entry.MinBlockChance, entry.MaxBlockChance);
-    ReadBounds(element, "ParryChance", entry.MinParryChance, entry.MaxParryChance);
-    ReadBounds(element, "LifeSteal", entry.MinLifeSteal, entry.MaxLifeSteal);
-    ReadBounds(element, "AttackRate", entry.MinAttackRate, entry.MaxAttackRate);
+    ForEachField<ItemDescriptor>([&](std::string_view name, auto field) {
+        if (name != "ItemType" && !name.ends_with("MovingSpeed"))
+            Catalogue::Read(element, name == "MinLevel" ? "minLevel" : name, entry.*field);
+    });
     return entry;
 }
 

@@ -53,7 +53,7 @@ std::string ItemText::WeaponTypeToString(WeaponType type) {
     return type == WeaponType::None ? "" : ScriptLocalization::Get("Items/" + std::string(EnumName(type)));
 }
 
-std::string ItemText::Properties(const AbstractItemViewModel& item, int price) {
+std::string ItemText::CreaturePropertiesToText(const AbstractItemViewModel& item, int price) {
     if (!item.CreatureProperties())
         return {};
     const CreaturePropertiesViewModel& bonus = *item.CreatureProperties();

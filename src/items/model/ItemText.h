@@ -12,7 +12,7 @@ std::string Header(const AbstractItemViewModel& item);
 /// Empty for None.
 std::string WeaponTypeToString(WeaponType type);
 /// A line for each bonus, the level and the price, padded to a steady height. Empty for an item without stats.
-std::string Properties(const AbstractItemViewModel& item, int price);
+std::string CreaturePropertiesToText(const AbstractItemViewModel& item, int price);
 
 } // namespace ItemText
 

@@ -21,7 +21,7 @@ int StoreStock::SalePrice(int price) {
     return std::max(1, TruncateToInt(static_cast<float>(price) / 3));
 }
 
-void StoreStock::RestockIfDue(int heroLevel) {
+void StoreStock::RegenerateStore(int heroLevel) {
     if (stockedForLevel_ == heroLevel && !HasReached(GameClock().Time(), stockedAt_ + RestockSeconds))
         return;
     for (std::size_t number = 0; number < Size; ++number)

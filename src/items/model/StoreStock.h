@@ -19,7 +19,7 @@ public:
     static int SalePrice(int price);
 
     /// Rolls a whole new stock if there is none, or it is old, or it was rolled for another level.
-    void RestockIfDue(int heroLevel);
+    void RegenerateStore(int heroLevel);
     /// Null beyond the end, and where the catalogue had nothing to offer.
     ItemPtr At(std::size_t number) const { return number < Size ? items_[number] : nullptr; }
     /// Hands out an item and puts a new one of its row in its place.

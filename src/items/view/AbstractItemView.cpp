@@ -45,6 +45,11 @@ void AbstractItemView::OnEnable() {
     KeepWhileEnabled(usable_->CharacterAction.Subscribe([this](CharacterView* character) { PickupItem(character); }));
 }
 
+void AbstractItemView::InitializeViewModel() {
+    ViewOf::InitializeViewModel();
+    Model().CreatureProperties = ModelOf<CreaturePropertiesViewModel>(CreatureProperties);
+}
+
 void AbstractItemView::AfterBind() {
     using enum ActiveObjectActivationType;
     usable_->ActivationType = Model().ItemType() == ItemType::Resource ? OnEnter : OnButton;

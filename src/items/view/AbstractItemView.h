@@ -16,10 +16,13 @@ class AbstractItemView : public ViewOf<AbstractItemViewModel> {
 public:
     /// Shows the item's icon; by default the object's own renderer, if it has one.
     Handle<SpriteRenderer> Picture;
+    /// With OverrideViewModel: the view whose stats become the item's bonus.
+    Handle<View> CreatureProperties;
 
     static void Describe(auto& type) {
         View::Describe(type);
         type.Field("Picture", &AbstractItemView::Picture);
+        type.Field("CreatureProperties", &AbstractItemView::CreatureProperties);
     }
 
     /// The runtime sprite named `itemName` + `postfix`; with `needIcon`, its "Icon" variant if there is one. Sprites
@@ -37,6 +40,7 @@ public:
     void OnEnable() override;
 
 protected:
+    void InitializeViewModel() override;
     void AfterBind() override;
 
 private:

@@ -21,15 +21,20 @@ void InventoryView::OnEnable() {
 
 void InventoryView::Bind() {
     MyCharacterViewModel& hero = Model();
-    BindProperty("CreatureEquipment", hero.CreatureEquipment, [this](const auto& equipment) {
-        ForEachField<CreatureEquipmentViewModel>([&](std::string_view, auto slot) {
-            KeepWhileBound((*equipment.*slot).Subscribe([this](const auto&) { DrawSlots(); }));
-        });
-    });
-    KeepWhileBound(hero.Backpack.Subscribe([this](const auto&) { DrawSlots(); }));
+    BindProperty("CreatureEquipment", hero.CreatureEquipment, &InventoryView::CreatureEquipmentChanged);
+    KeepWhileBound(hero.Backpack.Subscribe([this](const auto&) { ResetEquipment(); }));
     if (auto* stats = Object().GetComponentInChildren<ViewOf<CreaturePropertiesViewModel>>())
         stats->SetViewModel(hero.CreaturePropertiesComputed());
     Refresh();
+}
+
+void InventoryView::CreatureEquipmentChanged(const std::shared_ptr<CreatureEquipmentViewModel>& equipment) {
+    if (!equipment)
+        return;
+    ForEachField<CreatureEquipmentViewModel>([&](std::string_view name, auto slot) {
+        KeepWhileBound((*equipment.*slot).Subscribe([this, name](const auto&) { SetItemToButton(name); }));
+    });
+    ResetEquipment();
 }
 
 void InventoryView::OnButtonClick(const std::string& name) {
@@ -66,21 +71,21 @@ ItemPtr InventoryView::ItemIn(std::string_view slotName) {
 
 void InventoryView::Refresh() {
     if (IsStore())
-        stock_.RestockIfDue(Model().Level());
+        stock_.RegenerateStore(Model().Level());
     ClearSelectedItems();
-    DrawSlots();
+    ResetEquipment();
 }
 
-void InventoryView::DrawSlots() {
-    if (!Object().IsActiveInHierarchy())
+void InventoryView::ResetEquipment() {
+    if (!Object().IsActiveInHierarchy() || !Model().CreatureEquipment())
         return;
     for (const std::string_view name : InventorySlots::EquipmentNames())
-        DrawSlot(name);
+        SetItemToButton(name);
     for (std::size_t number = 0; number < (IsStore() ? StoreStock::Size : Model().Backpack.Count()); ++number)
-        DrawSlot(InventorySlots::SlotName(number));
+        SetItemToButton(InventorySlots::SlotName(number));
 }
 
-void InventoryView::DrawSlot(std::string_view slotName) {
+void InventoryView::SetItemToButton(std::string_view slotName) {
     const Button* button = FindButton(slotName);
     if (!button)
         return;
@@ -117,7 +122,7 @@ bool InventoryView::Buy(const ItemPtr& item) {
     if (!number || hero.Gold() < item->Price())
         return false;
     stock_.Take(*number, hero.Level());
-    DrawSlot(selectedSlot_);
+    SetItemToButton(selectedSlot_);
     hero.AddGold(-item->Price());
     hero.PickupItem.Execute(item);
     return true;

@@ -41,8 +41,10 @@ private:
     bool IsStore() const { return TypeOfInventory == InventoryType::Buy; }
     /// As at every opening: nothing picked, and the stock renewed if that is due.
     void Refresh();
-    void DrawSlots();
-    void DrawSlot(std::string_view slotName);
+    void CreatureEquipmentChanged(const std::shared_ptr<CreatureEquipmentViewModel>& equipment);
+    /// Draws every slot, while the screen is open.
+    void ResetEquipment();
+    void SetItemToButton(std::string_view slotName);
 
     void Select(const std::string& slotName);
     void ClearSelectedItems();

@@ -10,7 +10,7 @@ ZEPHYRANT_COMPONENT(ItemDetails);
 
 void ItemDetails::Show(const AbstractItemViewModel& item, int price) {
     Header->Value = ItemText::Header(item);
-    Properties->Value = ItemText::Properties(item, price);
+    Properties->Value = ItemText::CreaturePropertiesToText(item, price);
     Picture->Sprite = AbstractItemView::IconOf(item);
     Instructions->SetActive(false);
 }

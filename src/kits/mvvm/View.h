@@ -141,6 +141,12 @@ private:
     bool isBound_ = false;
 };
 
+/// The view model of another view; null when there is no view, or its model is not a T.
+template <class T>
+std::shared_ptr<T> ModelOf(const Handle<View>& view) {
+    return view ? std::dynamic_pointer_cast<T>(view->ViewModelObject()) : nullptr;
+}
+
 namespace detail {
 struct AnyTable {
     void Field(std::string_view, auto) {}

@@ -38,10 +38,10 @@ struct AdReward {
 
 class BannerListener {
 public:
-    virtual void onBannerLoaded(bool isPrecache) = 0;
-    virtual void onBannerFailedToLoad() = 0;
-    virtual void onBannerShown() = 0;
-    virtual void onBannerClicked() = 0;
+    virtual void OnBannerLoaded(bool isPrecache) = 0;
+    virtual void OnBannerFailedToLoad() = 0;
+    virtual void OnBannerShown() = 0;
+    virtual void OnBannerClicked() = 0;
 
 protected:
     ~BannerListener() = default;
@@ -49,11 +49,11 @@ protected:
 
 class InterstitialListener {
 public:
-    virtual void onInterstitialLoaded(bool isPrecache) = 0;
-    virtual void onInterstitialFailedToLoad() = 0;
-    virtual void onInterstitialShown() = 0;
-    virtual void onInterstitialClicked() = 0;
-    virtual void onInterstitialClosed() = 0;
+    virtual void OnInterstitialLoaded(bool isPrecache) = 0;
+    virtual void OnInterstitialFailedToLoad() = 0;
+    virtual void OnInterstitialShown() = 0;
+    virtual void OnInterstitialClicked() = 0;
+    virtual void OnInterstitialClosed() = 0;
 
 protected:
     ~InterstitialListener() = default;
@@ -61,11 +61,11 @@ protected:
 
 class RewardedVideoListener {
 public:
-    virtual void onRewardedVideoLoaded(bool isPrecache) = 0;
-    virtual void onRewardedVideoFailedToLoad() = 0;
-    virtual void onRewardedVideoShown() = 0;
-    virtual void onRewardedVideoFinished(double amount, const std::string& name) = 0;
-    virtual void onRewardedVideoClosed(bool isFinished) = 0;
+    virtual void OnRewardedVideoLoaded(bool isPrecache) = 0;
+    virtual void OnRewardedVideoFailedToLoad() = 0;
+    virtual void OnRewardedVideoShown() = 0;
+    virtual void OnRewardedVideoFinished(double amount, const std::string& name) = 0;
+    virtual void OnRewardedVideoClosed(bool isFinished) = 0;
 
 protected:
     ~RewardedVideoListener() = default;

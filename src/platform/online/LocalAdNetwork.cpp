@@ -25,9 +25,9 @@ bool LocalAdNetwork::Show(AdKind kind, std::string_view) {
     videoSecondsLeft_ = VideoSeconds;
     Changed.Raise();
     if (kind == AdKind::RewardedVideo && videoListener_)
-        videoListener_->onRewardedVideoShown();
+        videoListener_->OnRewardedVideoShown();
     if (kind == AdKind::Interstitial && interstitialListener_)
-        interstitialListener_->onInterstitialShown();
+        interstitialListener_->OnInterstitialShown();
     return true;
 }
 
@@ -38,7 +38,7 @@ void LocalAdNetwork::Watch(float seconds) {
     if (videoSecondsLeft_ > 0)
         return;
     if (const AdReward reward = RewardParameters(); videoListener_)
-        videoListener_->onRewardedVideoFinished(reward.Amount, reward.Currency);
+        videoListener_->OnRewardedVideoFinished(reward.Amount, reward.Currency);
     Close();
 }
 
@@ -46,9 +46,9 @@ void LocalAdNetwork::Close() {
     const AdKind closed = std::exchange(showing_, AdKind::None);
     Changed.Raise();
     if (closed == AdKind::RewardedVideo && videoListener_)
-        videoListener_->onRewardedVideoClosed(videoSecondsLeft_ <= 0);
+        videoListener_->OnRewardedVideoClosed(videoSecondsLeft_ <= 0);
     if (closed == AdKind::Interstitial && interstitialListener_)
-        interstitialListener_->onInterstitialClosed();
+        interstitialListener_->OnInterstitialClosed();
 }
 
 void LocalAdNetwork::SetBannerShown(bool shown) {
@@ -56,7 +56,7 @@ void LocalAdNetwork::SetBannerShown(bool shown) {
         return;
     Changed.Raise();
     if (shown && bannerListener_)
-        bannerListener_->onBannerShown();
+        bannerListener_->OnBannerShown();
 }
 
 } // namespace zephyrant

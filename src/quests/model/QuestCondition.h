@@ -22,6 +22,8 @@ public:
     std::string Message;
     /// The scene in which it counts; empty for every scene.
     std::string SceneName;
+    /// No rule reads it: the quest's `Progress` tells which conditions are met.
+    bool Achieved = false;
 
     /// What is left to do, for developers' eyes.
     virtual std::string ToString() const = 0;

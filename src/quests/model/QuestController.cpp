@@ -77,6 +77,7 @@ void QuestController::ResetQuest(QuestViewModel& quest) {
     for (const auto& condition : quest.Conditions)
         condition->Clear();
     quest.Progress = 0;
+    quest.ResetComputed();
 }
 
 void QuestController::Initialize(ViewModel& record) {

@@ -1,6 +1,6 @@
 #include "quests/model/QuestViewModel.h"
 
-#include "kits/mvvm/FieldTable.h"
+#include "kits/mvvm/SerializerStream.h"
 #include "platform/base/ScopeExit.h"
 #include "quests/model/QuestController.h"
 
@@ -33,10 +33,10 @@ void QuestViewModel::ResetComputed() {
 }
 
 void QuestViewModel::Validate(const SerializerStream& stream) const {
-    ForEachField<QuestViewModel>([&](std::string_view key, auto) {
+    for (const std::string_view key : {"IsAvailable", "Progress"}) {
         if (!stream.Has(key))
             SerializerStream::Refuse(key, "is missing");
-    });
+    }
     stream.Read<bool>("IsAvailable");
     if (const int progress = stream.Read<int>("Progress"); progress < 0 || progress > ConditionCount())
         SerializerStream::Refuse("Progress", "is out of range");

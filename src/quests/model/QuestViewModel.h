@@ -38,6 +38,8 @@ public:
     ObservableProperty<bool> IsAvailable;
     /// The number of conditions met, and so the index of the current one.
     ObservableProperty<int> Progress;
+    /// No rule reads it.
+    ObservableProperty<bool> ShowAfterFinished;
 
     ObservableList<std::shared_ptr<QuestCondition>> Conditions;
 
@@ -47,9 +49,22 @@ public:
     /// Pays the rewards; executed by the progress rule alone.
     CommandSignal<FinishCommand> Finish{*this};
 
+    /// For a view's initial values. Only `IsAvailable` and `Progress` are saved.
     static void Describe(auto& type) {
+        type.Field("Code", &QuestViewModel::Code);
+        type.Field("Order", &QuestViewModel::Order);
+        type.Field("Title", &QuestViewModel::Title);
+        type.Field("Objective", &QuestViewModel::Objective);
+        type.Field("Description", &QuestViewModel::Description);
+        type.Field("CompletedMessage", &QuestViewModel::CompletedMessage);
+        type.Field("GiverName", &QuestViewModel::GiverName);
+        type.Field("GiverImage", &QuestViewModel::GiverImage);
+        type.Field("SpeechAudio", &QuestViewModel::SpeechAudio);
+        type.Field("RewardItem", &QuestViewModel::RewardItem);
+        type.Field("RewardXP", &QuestViewModel::RewardXP);
         type.Field("IsAvailable", &QuestViewModel::IsAvailable);
         type.Field("Progress", &QuestViewModel::Progress);
+        type.Field("ShowAfterFinished", &QuestViewModel::ShowAfterFinished);
     }
 
     int ConditionCount() const { return static_cast<int>(Conditions.Count()); }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/model/ZEFGameViewModel.h"
-#include "kits/mvvm/View.h"
+#include "core/view/ZEFGameView.h"
 
 namespace zephyrant {
 
@@ -10,7 +9,7 @@ class ListView;
 class QuestDescriptionView;
 
 /// Lists the quests that are under way when it opens, and describes the first of them.
-class QuestLogView final : public ViewOf<ZEFGameViewModel> {
+class QuestLogView final : public GameRootView {
 public:
     /// Switched off while the log is open.
     std::vector<Handle<Button>> ButtonsToDisable;
@@ -20,7 +19,7 @@ public:
     Handle<SceneObject> EmptyNotice;
 
     static void Describe(auto& type) {
-        View::Describe(type);
+        GameRootView::Describe(type);
         type.Field("ButtonsToDisable", &QuestLogView::ButtonsToDisable);
         type.Field("SelectedQuestDescription", &QuestLogView::SelectedQuestDescription);
         type.Field("QuestListView", &QuestLogView::QuestListView);
@@ -35,7 +34,6 @@ public:
     void OnDisable() override;
 
 protected:
-    std::string DefaultIdentifier() override { return ZEFGameViewModel::Id; }
     void AfterBind() override { ResetQuests(); }
 
 private:

@@ -37,7 +37,7 @@ void AppodealAdapter::Init() {
     network.SetRewardedVideoListener(*this);
 }
 
-void AppodealAdapter::showInterstitial() {
+void AppodealAdapter::ShowInterstitial() {
     AdNetwork& network = AdNetwork::Instance();
     if (network.IsLoaded(AdKind::Interstitial) && !network.IsPrecache(AdKind::Interstitial))
         network.Show(AdKind::Interstitial);
@@ -45,7 +45,7 @@ void AppodealAdapter::showInterstitial() {
         network.Cache(AdKind::Interstitial);
 }
 
-bool AppodealAdapter::showRewardedVideo(std::function<void()> rewardForAdd,
+bool AppodealAdapter::ShowRewardedVideo(std::function<void()> rewardForAdd,
                                         std::function<void()> adviceRewardCallback) {
     AdNetwork& network = AdNetwork::Instance();
     const AdReward reward = network.RewardParameters();
@@ -55,19 +55,19 @@ bool AppodealAdapter::showRewardedVideo(std::function<void()> rewardForAdd,
     return network.CanShow(AdKind::RewardedVideo) && network.Show(AdKind::RewardedVideo);
 }
 
-void AppodealAdapter::showBannerView() {
+void AppodealAdapter::ShowBannerView() {
     AdNetwork::Instance().ShowBannerView(BannerViewY, AdNetwork::BannerCenter, "banner_view");
 }
 
-void AppodealAdapter::hideBannerView() {
+void AppodealAdapter::HideBannerView() {
     AdNetwork::Instance().HideBannerView();
 }
 
-void AppodealAdapter::showBanner() {
+void AppodealAdapter::ShowBanner() {
     AdNetwork::Instance().Show(AdKind::BottomBanner, "banner_button_click");
 }
 
-void AppodealAdapter::hideBanner() {
+void AppodealAdapter::HideBanner() {
     AdNetwork::Instance().Hide(AdKind::Banner);
 }
 
@@ -76,12 +76,12 @@ void AppodealAdapter::PayReward() {
         reward();
 }
 
-void AppodealAdapter::onRewardedVideoFinished(double amount, const std::string& name) {
+void AppodealAdapter::OnRewardedVideoFinished(double amount, const std::string& name) {
     Log::Info("Rewarded Video Reward: {} {}", amount, name);
     PayReward();
 }
 
-void AppodealAdapter::onRewardedVideoClosed(bool isFinished) {
+void AppodealAdapter::OnRewardedVideoClosed(bool isFinished) {
     if (isFinished)
         PayReward();
     else if (const auto advice = adviceRewardCallback_)
@@ -89,51 +89,51 @@ void AppodealAdapter::onRewardedVideoClosed(bool isFinished) {
     Log::Info("Rewarded Video closed, finished:{}", BoolText(isFinished));
 }
 
-void AppodealAdapter::onRewardedVideoLoaded(bool) {
+void AppodealAdapter::OnRewardedVideoLoaded(bool) {
     Log::Info("Rewarded Video loaded");
 }
 
-void AppodealAdapter::onRewardedVideoFailedToLoad() {
+void AppodealAdapter::OnRewardedVideoFailedToLoad() {
     Log::Info("Rewarded Video failed to load");
 }
 
-void AppodealAdapter::onRewardedVideoShown() {
+void AppodealAdapter::OnRewardedVideoShown() {
     Log::Info("Rewarded Video opened");
 }
 
-void AppodealAdapter::onInterstitialLoaded(bool) {
+void AppodealAdapter::OnInterstitialLoaded(bool) {
     Log::Info("Interstitial loaded");
 }
 
-void AppodealAdapter::onInterstitialFailedToLoad() {
+void AppodealAdapter::OnInterstitialFailedToLoad() {
     Log::Info("Interstitial failed to load");
 }
 
-void AppodealAdapter::onInterstitialShown() {
+void AppodealAdapter::OnInterstitialShown() {
     Log::Info("Interstitial opened");
 }
 
-void AppodealAdapter::onInterstitialClicked() {
+void AppodealAdapter::OnInterstitialClicked() {
     Log::Info("Interstitial clicked");
 }
 
-void AppodealAdapter::onInterstitialClosed() {
+void AppodealAdapter::OnInterstitialClosed() {
     Log::Info("Interstitial closed");
 }
 
-void AppodealAdapter::onBannerLoaded(bool isPrecache) {
+void AppodealAdapter::OnBannerLoaded(bool isPrecache) {
     Log::Info("Banner loaded, isPrecache:{}", BoolText(isPrecache));
 }
 
-void AppodealAdapter::onBannerFailedToLoad() {
+void AppodealAdapter::OnBannerFailedToLoad() {
     Log::Info("Banner failed");
 }
 
-void AppodealAdapter::onBannerShown() {
+void AppodealAdapter::OnBannerShown() {
     Log::Info("Banner opened");
 }
 
-void AppodealAdapter::onBannerClicked() {
+void AppodealAdapter::OnBannerClicked() {
     Log::Info("banner clicked");
 }
 

@@ -14,31 +14,31 @@ public:
     /// Reads the player's consent, so a later change of it counts from the next start.
     void Init();
 
-    void showInterstitial();
+    void ShowInterstitial();
     /// `rewardForAdd` is called once if the video is watched to its end, `adviceRewardCallback` if it is closed early.
     /// Both replace those of any earlier request. Returns whether a video was shown.
-    bool showRewardedVideo(std::function<void()> rewardForAdd, std::function<void()> adviceRewardCallback);
-    void showBannerView();
-    void hideBannerView();
-    void showBanner();
-    void hideBanner();
+    bool ShowRewardedVideo(std::function<void()> rewardForAdd, std::function<void()> adviceRewardCallback);
+    void ShowBannerView();
+    void HideBannerView();
+    void ShowBanner();
+    void HideBanner();
 
-    void onBannerLoaded(bool isPrecache) override;
-    void onBannerFailedToLoad() override;
-    void onBannerShown() override;
-    void onBannerClicked() override;
+    void OnBannerLoaded(bool isPrecache) override;
+    void OnBannerFailedToLoad() override;
+    void OnBannerShown() override;
+    void OnBannerClicked() override;
 
-    void onInterstitialLoaded(bool isPrecache) override;
-    void onInterstitialFailedToLoad() override;
-    void onInterstitialShown() override;
-    void onInterstitialClicked() override;
-    void onInterstitialClosed() override;
+    void OnInterstitialLoaded(bool isPrecache) override;
+    void OnInterstitialFailedToLoad() override;
+    void OnInterstitialShown() override;
+    void OnInterstitialClicked() override;
+    void OnInterstitialClosed() override;
 
-    void onRewardedVideoLoaded(bool isPrecache) override;
-    void onRewardedVideoFailedToLoad() override;
-    void onRewardedVideoShown() override;
-    void onRewardedVideoFinished(double amount, const std::string& name) override;
-    void onRewardedVideoClosed(bool isFinished) override;
+    void OnRewardedVideoLoaded(bool isPrecache) override;
+    void OnRewardedVideoFailedToLoad() override;
+    void OnRewardedVideoShown() override;
+    void OnRewardedVideoFinished(double amount, const std::string& name) override;
+    void OnRewardedVideoClosed(bool isFinished) override;
 
 private:
     void PayReward();

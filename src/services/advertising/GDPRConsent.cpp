@@ -65,9 +65,9 @@ void GDPRConsent::DrawHeader(ImmediateGui& gui, const Layout& layout) const {
     const int w = layout.W, h = layout.H;
     gui.Box(Area(0, 0, w, h), "", Filled(Colors::White));
     gui.Box(Area(0, 0, w, h / 6), "", Filled(Red));
-    if (logoImage) {
-        const int logoWidth = TruncateToInt(logoImage.PixelSize().x / logoImage.PixelSize().y) * (h / 10);
-        gui.Box(Area((w - logoWidth) / 2, LogoTop, logoWidth, h / 10), logoImage, Filled(Colors::Clear));
+    if (LogoImage) {
+        const int logoWidth = TruncateToInt(LogoImage.PixelSize().x / LogoImage.PixelSize().y) * (h / 10);
+        gui.Box(Area((w - logoWidth) / 2, LogoTop, logoWidth, h / 10), LogoImage, Filled(Colors::Clear));
     }
     GuiStyle title = Style(h / 30, Anchor::Top, Colors::Black);
     title.Face = FontFace::Bold;
@@ -89,7 +89,7 @@ void GDPRConsent::DrawQuestion(ImmediateGui& gui, const Layout& layout) {
 void GDPRConsent::DrawAnswer(ImmediateGui& gui, const Layout& layout) {
     const int h = layout.H;
     gui.Label(layout.MainText(), Get(*answer_ ? "Consent/AfterYes" : "Consent/AfterNo"), layout.Body);
-    const bool iconPressed = gui.Button(layout.Button(h - h / 5), closeImage, layout.Secondary);
+    const bool iconPressed = gui.Button(layout.Button(h - h / 5), CloseImage, layout.Secondary);
     if (gui.Button(layout.Button(h - h / 8), Get("Consent/Close"), layout.Secondary) || iconPressed)
         Object().SetActive(false);
 }

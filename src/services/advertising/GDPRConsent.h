@@ -12,13 +12,13 @@ class ImmediateGui;
 /// The full-screen dialog that asks for consent to personalised advertising. It ends by deactivating its own object.
 class GDPRConsent final : public Component {
 public:
-    Sprite logoImage;
-    Sprite closeImage;
+    Sprite LogoImage;
+    Sprite CloseImage;
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("logoImage", &GDPRConsent::logoImage);
-        type.Field("closeImage", &GDPRConsent::closeImage);
+        type.Field("LogoImage", &GDPRConsent::LogoImage);
+        type.Field("CloseImage", &GDPRConsent::CloseImage);
     }
 
     void OnEnable() override;

@@ -20,8 +20,13 @@ void MainMeter::SetLabelLineSpacing(float spacing) {
     SetAllText();
 }
 
-void MainMeter::SetLabelOffset(Vec2 offset) {
-    LabelAt(TargetCorner).Offset = offset;
+void MainMeter::SetLabelOffsetX(float percent) {
+    LabelAt(TargetCorner).Offset.x = percent;
+    SetAllText();
+}
+
+void MainMeter::SetLabelOffsetY(float percent) {
+    LabelAt(TargetCorner).Offset.y = percent;
     SetAllText();
 }
 

@@ -45,7 +45,8 @@ public:
         type.Field("FontSize", &MainMeter::FontSize);
         type.Field("TargetCorner", &MainMeter::TargetCorner);
         type.Property("LabelLineSpacing", &MainMeter::LabelLineSpacing, &MainMeter::SetLabelLineSpacing);
-        type.Property("LabelOffset", &MainMeter::LabelOffset, &MainMeter::SetLabelOffset);
+        type.Property("LabelOffsetX", &MainMeter::LabelOffsetX, &MainMeter::SetLabelOffsetX);
+        type.Property("LabelOffsetY", &MainMeter::LabelOffsetY, &MainMeter::SetLabelOffsetY);
     }
 
     /// Logs an error and gives null when the open scenes hold no active one.
@@ -54,8 +55,10 @@ public:
     float LabelLineSpacing() { return LabelAt(TargetCorner).LineSpacing; }
     void SetLabelLineSpacing(float spacing);
     /// In percent of the screen's width and height.
-    Vec2 LabelOffset() { return LabelAt(TargetCorner).Offset; }
-    void SetLabelOffset(Vec2 offset);
+    float LabelOffsetX() { return LabelAt(TargetCorner).Offset.x; }
+    float LabelOffsetY() { return LabelAt(TargetCorner).Offset.y; }
+    void SetLabelOffsetX(float percent);
+    void SetLabelOffsetY(float percent);
 
     /// Gathers the blocks' texts into the results and the labels.
     void SetAllText();

@@ -52,7 +52,7 @@ void AchievementsServiceManager::OnCreate() {
     Service<RunningManager>().Manager = this;
     LoadAttachedOnlineServices();
     Load();
-    if (autoSingIn)
+    if (AutoSingIn)
         CallAfter(SignInDelay, [this] { SignIn(); });
     SyncWithLocalData();
 }

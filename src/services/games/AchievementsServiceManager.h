@@ -8,7 +8,7 @@ namespace zephyrant {
 /// outlives every scene. A report made while not signed in is dropped.
 class AchievementsServiceManager final : public Component {
 public:
-    bool autoSingIn = true;
+    bool AutoSingIn = true;
     /// Picks the back end; by default the one that the build was configured with.
     RuntimePlatform Platform;
 
@@ -19,7 +19,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("autoSingIn", &AchievementsServiceManager::autoSingIn);
+        type.Field("AutoSingIn", &AchievementsServiceManager::AutoSingIn);
         type.Field("Platform", &AchievementsServiceManager::Platform);
         type.Operation("SignIn", &AchievementsServiceManager::SignIn);
     }

@@ -40,7 +40,8 @@ TEST_F(Extensions, ACollectionFindsAndSpawnsItsTemplates) {
     EXPECT_EQ(SceneObjectExtensions::GetTemplate(At("Box"), "Twin").Name(), "Test/A");
     EXPECT_FALSE(SceneObjectExtensions::GetTemplate(At("Box"), "twin"));
 
-    At<TemplateCollection>("Box").InstantiateInPool(1);
+    for (const int index : {-1, 2, 1})
+        At<TemplateCollection>("Box").InstantiateInPool(index);
     const SceneObject& copy = *Service<World>().FindWithTag("Enemy");
     EXPECT_EQ(copy.Position(), Vec2(3, 4));
     EXPECT_EQ(copy.Rotation(), 90);
