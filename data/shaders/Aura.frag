@@ -6,7 +6,7 @@ out vec4 color;
 
 const int Taps = 16;
 const float Reach = 0.025;    // of the picture's height
-const float Threshold = 0.55; // what is darker does not glow
+const float Threshold = 0.65; // what is darker does not glow
 const float GoldenAngle = 2.39996;
 
 void main() {
@@ -15,7 +15,8 @@ void main() {
     for (int tap = 0; tap < Taps; ++tap) {
         float angle = float(tap) * GoldenAngle;
         vec2 offset = vec2(cos(angle), sin(angle)) * (float(tap) + 0.5) / float(Taps);
-        glow += max(texture(_MainTex, uv + offset * reach).rgb - Threshold, 0.0);
+        vec3 near = texture(_MainTex, uv + offset * reach).rgb;
+        glow += near * max(dot(near, vec3(0.3, 0.59, 0.11)) - Threshold, 0.0);
     }
     color = vec4(texture(_MainTex, uv).rgb + glow * _Intensity / (float(Taps) * (1.0 - Threshold)), 1.0);
 }

@@ -1,17 +1,17 @@
 // Nearly every pixel of a frame passes through here, often on a software renderer: keep it short.
+uniform sampler2D _MainTex;
 in vec4 tint;
+in vec2 uv;
+in float flash;
 out vec4 color;
 
-#ifdef TEXTURED
-uniform sampler2D _MainTex;
-in vec3 uvAndFlash;
-
 void main() {
-    vec4 texel = texture(_MainTex, uvAndFlash.xy);
-    color = vec4(mix(texel.rgb, texel.aaa, uvAndFlash.z), texel.a) * tint;
-}
+#if defined(FLASHING)
+    vec4 texel = texture(_MainTex, uv);
+    color = vec4(mix(texel.rgb, texel.aaa, flash), texel.a) * tint;
+#elif defined(TEXTURED)
+    color = texture(_MainTex, uv) * tint;
 #else
-void main() {
     color = tint;
-}
 #endif
+}

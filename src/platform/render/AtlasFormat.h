@@ -16,7 +16,7 @@ namespace zephyrant::atlas {
 /// Lists every page and sprite; lies beside the pages in the baked "atlases" folder.
 inline constexpr std::string_view IndexFile = "sprites.index";
 /// Raised whenever a record or the baker's output changes, so that everything is baked again.
-inline constexpr std::uint32_t Version = 1;
+inline constexpr std::uint32_t Version = 2;
 
 /// Premultiplied red, green, blue and alpha.
 using Texel = std::array<std::uint8_t, 4>;

@@ -14,6 +14,14 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
+/// The cheapest form of the shader that can draw the vertices.
+std::string_view DefinesFor(unsigned texture, std::span<const ScreenVertex> vertices) {
+    if (texture == 0)
+        return {};
+    const bool flashes = std::ranges::any_of(vertices, [](const ScreenVertex& vertex) { return vertex.Flash > 0; });
+    return flashes ? "#define TEXTURED\n#define FLASHING\n" : "#define TEXTURED\n";
+}
+
 } // namespace
 
 DrawQueue::DrawQueue() {
@@ -107,7 +115,7 @@ int DrawQueue::Flush() {
 }
 
 void DrawQueue::Draw(const Batch& batch) const {
-    const GLuint program = Service<ShaderPrograms>().Use("Batch", "Batch", batch.Texture ? "#define TEXTURED\n" : "");
+    const GLuint program = Service<ShaderPrograms>().Use("Batch", "Batch", DefinesFor(batch.Texture, batch.Vertices));
     glUniform2f(glGetUniformLocation(program, "_ScreenSize"), size_.x, size_.y);
     if (batch.Texture)
         glBindTexture(GL_TEXTURE_2D, batch.Texture);

@@ -8,7 +8,7 @@ namespace {
 using atlas::Texel;
 using atlas::TexelBox;
 
-constexpr float CellSide = 10;    // SVG pixels; smaller cells cost more in triangles than they save
+constexpr float CellSide = 18;    // SVG pixels; smaller cells cost more in triangles than they save
 constexpr float Tolerance = 2.5f; // of 255, between a smooth patch and the texels it stands for
 
 enum class Cell : std::uint8_t { Done, Smooth, Detailed };
