@@ -82,6 +82,8 @@ private:
     Placement placed_;
     Rect bounds_;
     std::vector<Convex> pieces_;
+    /// Of each piece: a stretch of terrain has dozens, of which a cast comes near one or two.
+    std::vector<Rect> pieceBounds_;
 
     std::vector<Overlap> overlaps_;
     std::vector<Handle<Collider>> ignored_;

@@ -7,6 +7,12 @@
 #include "platform/physics/Solver.h"
 
 namespace zephyrant {
+namespace {
+
+/// Units. Boxes that only touch do not overlap, yet a cast must find them.
+constexpr float TouchMargin = 0.01f;
+
+} // namespace
 
 Physics::Physics()
     : index_(std::make_unique<ColliderIndex>()), solver_(std::make_unique<Solver>()),
@@ -38,11 +44,12 @@ void Physics::IgnoreCollision(Collider& a, Collider& b) {
 std::optional<CastHit> Physics::BoxCast(const Rect& box, Vec2 motion, LayerMask layers) const {
     std::optional<CastHit> first;
     const Rect swept = box.Including(box.Min + motion).Including(box.Max + motion);
+    const Rect reach = swept.Expanded(TouchMargin);
     CurrentIndex().ForEachNear(swept, layers, [&](Collider& collider) {
         if (collider.placedAsTrigger_)
             return;
-        for (const Convex& piece : collider.pieces_) {
-            const auto impact = Sweep(box, motion, piece);
+        for (std::size_t i = 0; i < collider.pieces_.size(); ++i) {
+            const auto impact = collider.pieceBounds_[i].Overlaps(reach) ? Sweep(box, motion, collider.pieces_[i]) : std::nullopt;
             if (!impact || (collider.IsOneWay() && impact->Normal.y < FloorNormalY))
                 continue;
             if (!first || impact->Fraction < first->Fraction)
@@ -61,8 +68,8 @@ std::optional<Vec2> Physics::Separation(const Rect& box, LayerMask layers) const
     CurrentIndex().ForEachNear(box, layers, [&](Collider& collider) {
         if (collider.placedAsTrigger_)
             return;
-        for (const Convex& piece : collider.pieces_) {
-            const auto push = zephyrant::Separation(box, piece);
+        for (std::size_t i = 0; i < collider.pieces_.size(); ++i) {
+            const auto push = collider.pieceBounds_[i].Overlaps(box) ? zephyrant::Separation(box, collider.pieces_[i]) : std::nullopt;
             if (push && (!deepest || glm::length(*push) > glm::length(*deepest)))
                 deepest = push;
         }
@@ -168,6 +175,8 @@ void Physics::Place(Collider& collider) const {
     collider.placed_ = now;
     collider.pieces_.clear();
     collider.Outline(now.Map, collider.pieces_);
+    collider.pieceBounds_.resize(collider.pieces_.size());
+    std::ranges::transform(collider.pieces_, collider.pieceBounds_.begin(), &Convex::Bounds);
     collider.bounds_ = BoundsOf(collider.pieces_).value_or(Rect{now.Map.Origin, now.Map.Origin});
     collider.placedAsBox_ = collider.pieces_.size() == 1 && collider.pieces_[0].IsUprightBox();
     index_->Update(collider, motion);
