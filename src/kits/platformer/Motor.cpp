@@ -35,22 +35,22 @@ constexpr float ShoveFade = 8;
 constexpr float AxisThreshold = 0.5f;
 constexpr float LadderGrip = 0.1f; ///< units either side of the body's middle that must be on the ladder
 
-bool LadderAt(Vec2 feet, float low, float high, const Physics& physics) {
-    return physics.Overlaps({feet + Vec2{-LadderGrip, low}, feet + Vec2{LadderGrip, high}}, Layer::Ladders);
+bool LadderAt(Vec2 feet, float low, float high, const Surroundings& around) {
+    return around.Overlaps({feet + Vec2{-LadderGrip, low}, feet + Vec2{LadderGrip, high}}, Layer::Ladders);
 }
 
 } // namespace
 
-MotorEvents Motor::Step(const MotorInput& input, const Physics& physics) {
+MotorEvents Motor::Step(const MotorInput& input, const Surroundings& around) {
     MotorEvents events;
     CountDown(input);
-    PushOutOfWalls(physics);
+    PushOutOfWalls(around);
 
     float rise = 0;
     if (IsDashing()) {
         Velocity = {IsFacingRight ? DashSpeed : -DashSpeed, 0};
     } else {
-        HoldLadder(input, physics);
+        HoldLadder(input, around);
         Walk(input.Move.x);
         events.Jumped = TryJump(input);
         if (climbing_)
@@ -60,11 +60,11 @@ MotorEvents Motor::Step(const MotorInput& input, const Physics& physics) {
 
     const bool wasGrounded = grounded_;
     const float fallSpeed = -Velocity.y;
-    MoveSideways((Velocity.x + shove_) * Dt(), physics);
+    MoveSideways((Velocity.x + shove_) * Dt(), around);
     if (rise > 0)
-        MoveUp(rise, physics);
+        MoveUp(rise, around);
     else
-        MoveDown(-rise, physics);
+        MoveDown(-rise, around);
 
     if (grounded_ && !wasGrounded)
         events.LandingSpeed = std::max(fallSpeed, 0.0f);
@@ -142,15 +142,15 @@ float Motor::Fall(const MotorInput& input) {
     return (before + Velocity.y) * 0.5f * Dt();
 }
 
-void Motor::HoldLadder(const MotorInput& input, const Physics& physics) {
+void Motor::HoldLadder(const MotorInput& input, const Surroundings& around) {
     const bool up = input.Move.y > AxisThreshold;
     const bool down = input.Move.y < -AxisThreshold;
     if (climbing_) {
-        climbing_ = !grounded_ && LadderAt(Position, 0, Size.y / 2, physics);
+        climbing_ = !grounded_ && LadderAt(Position, 0, Size.y / 2, around);
     } else if (regrabLeft_ <= 0 && (up || down)) {
         const bool onSolidGround = ground_ && !ground_->IsOneWay();
-        climbing_ = up ? LadderAt(Position, Size.y / 4, Size.y / 2, physics) && Velocity.y <= ClimbSpeed
-                       : !onSolidGround && LadderAt(Position, -Size.y / 4, -Size.y / 8, physics);
+        climbing_ = up ? LadderAt(Position, Size.y / 4, Size.y / 2, around) && Velocity.y <= ClimbSpeed
+                       : !onSolidGround && LadderAt(Position, -Size.y / 4, -Size.y / 8, around);
         if (climbing_)
             LeaveGround();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/Physics.h"
+#include "kits/platformer/Surroundings.h"
 
 #include <optional>
 
@@ -32,14 +32,14 @@ public:
     int NumberOfJumps = 1;
     bool IsFacingRight = true;
 
-    MotorEvents Step(const MotorInput& input, const Physics& physics);
+    MotorEvents Step(const MotorInput& input, const Surroundings& around);
 
     /// Rushes the way it faces, level and deaf to input, until the dash is over.
     void StartDash();
     /// A shove in units/s, on top of the walk, that fades.
     void SetHorizontalForce(float force) { shove_ = force; }
     /// Moves with whatever it stands on, as far as walls and ceilings allow.
-    void Carry(Vec2 motion, const Physics& physics);
+    void Carry(Vec2 motion, const Surroundings& around);
     /// Puts it down somewhere else, at rest.
     void Place(Vec2 position);
 
@@ -55,20 +55,20 @@ private:
     void Walk(float direction);
     bool TryJump(const MotorInput& input);
     float Fall(const MotorInput& input);
-    void HoldLadder(const MotorInput& input, const Physics& physics);
+    void HoldLadder(const MotorInput& input, const Surroundings& around);
     void LeaveGround();
 
     // Collision, in MotorCollision.cpp.
     Rect BoxAt(Vec2 feet) const;
-    std::optional<CastHit> Cast(Vec2 from, Vec2 motion, const Physics& physics) const;
-    std::optional<CastHit> Advance(Vec2 motion, const Physics& physics);
-    void PushOutOfWalls(const Physics& physics);
-    void MoveSideways(float distance, const Physics& physics);
-    bool StepUp(float distance, const Physics& physics);
-    void MoveUp(float distance, const Physics& physics);
-    bool SlipPastCorner(float distance, const Physics& physics);
-    void MoveDown(float distance, const Physics& physics);
-    bool LandWithin(float distance, const Physics& physics);
+    std::optional<CastHit> Cast(Vec2 from, Vec2 motion, const Surroundings& around) const;
+    std::optional<CastHit> Advance(Vec2 motion, const Surroundings& around);
+    void PushOutOfWalls(const Surroundings& around);
+    void MoveSideways(float distance, const Surroundings& around);
+    bool StepUp(float distance, const Surroundings& around);
+    void MoveUp(float distance, const Surroundings& around);
+    bool SlipPastCorner(float distance, const Surroundings& around);
+    void MoveDown(float distance, const Surroundings& around);
+    bool LandWithin(float distance, const Surroundings& around);
 
     Handle<Collider> ground_;
     bool grounded_ = false;

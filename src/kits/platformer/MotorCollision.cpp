@@ -34,45 +34,45 @@ Rect Motor::BoxAt(Vec2 feet) const {
     return {feet - Vec2{Size.x / 2, 0}, feet + Vec2{Size.x / 2, Size.y}};
 }
 
-std::optional<CastHit> Motor::Cast(Vec2 from, Vec2 motion, const Physics& physics) const {
+std::optional<CastHit> Motor::Cast(Vec2 from, Vec2 motion, const Surroundings& around) const {
     const bool passesLedges = dropLeft_ > 0 || Velocity.y > 0;
-    return physics.BoxCast(BoxAt(from), motion, passesLedges ? SolidLayers : SolidLayers | OneWayLayers);
+    return around.BoxCast(BoxAt(from), motion, passesLedges ? SolidLayers : SolidLayers | OneWayLayers);
 }
 
 /// Moves as far as it can and returns what stopped it.
-std::optional<CastHit> Motor::Advance(Vec2 motion, const Physics& physics) {
-    const auto hit = Cast(Position, motion, physics);
+std::optional<CastHit> Motor::Advance(Vec2 motion, const Surroundings& around) {
+    const auto hit = Cast(Position, motion, around);
     Position += motion * (hit ? std::max(FreeFraction(*hit, motion), 0.0f) : 1.0f);
     return hit;
 }
 
-void Motor::Carry(Vec2 motion, const Physics& physics) {
+void Motor::Carry(Vec2 motion, const Surroundings& around) {
     // The platform has moved already: follow it up before going sideways, and sideways before going down.
     const Vec2 vertical{0, motion.y};
     const Vec2 horizontal{motion.x, 0};
-    Advance(motion.y > 0 ? vertical : horizontal, physics);
-    Advance(motion.y > 0 ? horizontal : vertical, physics);
+    Advance(motion.y > 0 ? vertical : horizontal, around);
+    Advance(motion.y > 0 ? horizontal : vertical, around);
 }
 
-void Motor::PushOutOfWalls(const Physics& physics) {
+void Motor::PushOutOfWalls(const Surroundings& around) {
     for (int i = 0; i < MaxSlides; ++i) {
-        const auto push = physics.Separation(Box(), SolidLayers);
+        const auto push = around.Separation(Box(), SolidLayers);
         if (!push)
             return;
         Position += *push + Normalized(*push) * Skin;
     }
 }
 
-void Motor::MoveSideways(float distance, const Physics& physics) {
+void Motor::MoveSideways(float distance, const Surroundings& around) {
     Vec2 motion{distance, 0};
     for (int i = 0; i < MaxSlides && motion.x != 0; ++i) {
         const float goal = Position.x + motion.x;
-        const auto hit = Advance(motion, physics);
+        const auto hit = Advance(motion, around);
         if (!hit)
             return;
         const float rest = goal - Position.x;
         if (!IsFloor(*hit)) {
-            if (!StepUp(rest, physics))
+            if (!StepUp(rest, around))
                 Velocity.x = 0;
             return;
         }
@@ -80,30 +80,30 @@ void Motor::MoveSideways(float distance, const Physics& physics) {
     }
 }
 
-bool Motor::StepUp(float distance, const Physics& physics) {
+bool Motor::StepUp(float distance, const Surroundings& around) {
     if (Velocity.y > 0)
         return false;
     const Vec2 start = Position;
-    Advance({0, StepHeight}, physics);
+    Advance({0, StepHeight}, around);
     const float lift = Position.y - start.y;
-    if (!Advance({distance, 0}, physics) && LandWithin(lift, physics))
+    if (!Advance({distance, 0}, around) && LandWithin(lift, around))
         return true;
     Position = start;
     return false;
 }
 
-void Motor::MoveUp(float distance, const Physics& physics) {
+void Motor::MoveUp(float distance, const Surroundings& around) {
     const float goal = Position.y + distance;
-    if (Advance({0, distance}, physics) && !SlipPastCorner(goal - Position.y, physics))
+    if (Advance({0, distance}, around) && !SlipPastCorner(goal - Position.y, around))
         Velocity.y = 0;
 }
 
-bool Motor::SlipPastCorner(float distance, const Physics& physics) {
+bool Motor::SlipPastCorner(float distance, const Surroundings& around) {
     for (float nudge = NudgeStride; nudge <= CornerNudge; nudge += NudgeStride) {
         for (const Vec2 aside : {Vec2{nudge, 0}, Vec2{-nudge, 0}}) {
             const bool againstTheWalk = aside.x * Velocity.x < 0;
-            if (againstTheWalk || Cast(Position, aside, physics) ||
-                Cast(Position + aside, {0, distance + StepHeight}, physics))
+            if (againstTheWalk || Cast(Position, aside, around) ||
+                Cast(Position + aside, {0, distance + StepHeight}, around))
                 continue;
             Position += aside + Vec2{0, distance};
             return true;
@@ -112,17 +112,17 @@ bool Motor::SlipPastCorner(float distance, const Physics& physics) {
     return false;
 }
 
-void Motor::MoveDown(float distance, const Physics& physics) {
-    if (LandWithin(grounded_ ? distance + GroundSnap : distance, physics))
+void Motor::MoveDown(float distance, const Surroundings& around) {
+    if (LandWithin(grounded_ ? distance + GroundSnap : distance, around))
         return;
     grounded_ = false;
     ground_ = {};
     const float goal = Position.y - distance;
-    const auto steep = Advance({0, -distance}, physics);
+    const auto steep = Advance({0, -distance}, around);
     if (!steep || IsFloor(*steep))
         return;
     const Vec2 rest{0, goal - Position.y};
-    const auto opposite = Advance(rest - steep->Normal * glm::dot(steep->Normal, rest), physics);
+    const auto opposite = Advance(rest - steep->Normal * glm::dot(steep->Normal, rest), around);
     if (opposite && (IsFloor(*opposite) || opposite->Normal.x * steep->Normal.x < 0)) {
         // The foot of a steep face, or a crevice between two: there is nowhere to fall, so it is somewhere to jump
         // from.
@@ -131,15 +131,15 @@ void Motor::MoveDown(float distance, const Physics& physics) {
     }
 }
 
-bool Motor::LandWithin(float distance, const Physics& physics) {
+bool Motor::LandWithin(float distance, const Surroundings& around) {
     Vec2 from = Position;
     Vec2 motion{0, -distance - Skin};
-    auto hit = Cast(from, motion, physics);
-    if (!hit && dropLeft_ <= 0 && !Cast(from, {0, LedgeCatch}, physics)) {
+    auto hit = Cast(from, motion, around);
+    if (!hit && dropLeft_ <= 0 && !Cast(from, {0, LedgeCatch}, around)) {
         // A one-way ledge may have risen past the feet since the last step.
         from.y += LedgeCatch;
         motion.y = -LedgeCatch;
-        hit = Cast(from, motion, physics);
+        hit = Cast(from, motion, around);
     }
     if (!hit || !IsFloor(*hit))
         return false;

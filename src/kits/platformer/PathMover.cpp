@@ -23,19 +23,25 @@ void PathMover::OnCreate() {
 }
 
 void PathMover::OnPhysicsStep() {
-    body_->Velocity = Vec2(0);
-    if (!IsMoving || stops_.size() < 2 || Speed <= 0)
-        return;
-    const std::size_t next = (leg_ + 1) % stops_.size();
-    const float travelSeconds = std::max(glm::distance(stops_[leg_], stops_[next]) / Speed, GameClock().PhysicsStep());
-    secondsOnLeg_ += GameClock().PhysicsStep();
-    const float progress = (secondsOnLeg_ - Pause) / travelSeconds;
-    const Vec2 goal = Lerp(stops_[leg_], stops_[next], glm::smoothstep(0.0f, 1.0f, progress));
-    body_->Velocity = (goal - Object().Position()) / GameClock().PhysicsStep();
-    if (progress >= 1) {
-        leg_ = next;
-        secondsOnLeg_ = 0;
-    }
+    body_->Velocity = IsUnderWay() ? (Advance(progress_) - Object().Position()) / GameClock().PhysicsStep() : Vec2(0);
+}
+
+std::vector<Vec2> PathMover::Forecast(int steps) const {
+    std::vector<Vec2> places(steps, Object().Position());
+    if (Progress progress = progress_; IsUnderWay())
+        std::ranges::generate(places, [&] { return Advance(progress); });
+    return places;
+}
+
+Vec2 PathMover::Advance(Progress& progress) const {
+    const std::size_t next = (progress.Leg + 1) % stops_.size();
+    const Vec2 from = stops_[progress.Leg];
+    const float travelSeconds = std::max(glm::distance(from, stops_[next]) / Speed, GameClock().PhysicsStep());
+    progress.SecondsOnLeg += GameClock().PhysicsStep();
+    const float share = (progress.SecondsOnLeg - Pause) / travelSeconds;
+    if (share >= 1)
+        progress = {.Leg = next};
+    return Lerp(from, stops_[next], glm::smoothstep(0.0f, 1.0f, share));
 }
 
 } // namespace zephyrant

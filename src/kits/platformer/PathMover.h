@@ -31,15 +31,25 @@ public:
 
     /// Every point of one whole round, in the world.
     const std::vector<Vec2>& Stops() const { return stops_; }
+    /// Where it will be after each of the next physics steps.
+    std::vector<Vec2> Forecast(int steps) const;
 
     void OnCreate() override;
     void OnPhysicsStep() override;
 
 private:
+    struct Progress {
+        std::size_t Leg = 0;
+        float SecondsOnLeg = 0;
+    };
+
+    bool IsUnderWay() const { return IsMoving && stops_.size() >= 2 && Speed > 0; }
+    /// Goes on by one physics step, and gives the place reached.
+    Vec2 Advance(Progress& progress) const;
+
     Handle<RigidBody> body_;
     std::vector<Vec2> stops_;
-    std::size_t leg_ = 0;
-    float secondsOnLeg_ = 0;
+    Progress progress_;
 };
 
 } // namespace zephyrant
