@@ -34,9 +34,9 @@ void SceneChanger::OnEnable() {
 
 void SceneChanger::LoadScene() {
     double& lastTime = Service<LastSceneRequest>().Time;
-    if (SceneNameToLoad.empty() || hasAsked_ || GameClock().Time() - lastTime < SecondsBetweenRequests)
+    if (SceneNameToLoad.empty() || hasAsked_ || GameClock().RealTime() - lastTime < SecondsBetweenRequests)
         return;
-    lastTime = GameClock().Time();
+    lastTime = GameClock().RealTime();
     hasAsked_ = true;
     SceneFlowService::Instance().LoadScene(SceneNameToLoad, ChangePosition ? std::optional(NewPosition) : std::nullopt);
 }

@@ -14,7 +14,8 @@ public:
     bool ChangePosition = false;
     Vec2 NewPosition{0};
 
-    /// Asks once until the changer is disabled, and not within 1.5 s of game time after any changer has.
+    /// Asks once until the changer is disabled, and not within 1.5 s after any changer has. That is real time: the
+    /// world map pauses the game, and would stay deaf for as long as it is open.
     void LoadScene();
 
     static void Describe(auto& type) {
