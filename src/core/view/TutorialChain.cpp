@@ -82,7 +82,6 @@ void TutorialChain::ShowTutorial() {
     questTrigger_ = level.Require("MrQuozi/QuestTrigger").RequireComponent<BoxCollider>();
     chest_ = level.Require("Chest").RequireComponent<BoxCollider>();
     alienGuard_ = level.Require("AlienGuard");
-    questTrigger_->SetEnabled(false);
     chest_->SetEnabled(false);
     alienGuard_->SetActive(false);
 
@@ -97,6 +96,10 @@ void TutorialChain::ClearTutorial() {
 }
 
 Routine TutorialChain::Run() {
+    // Not sooner: the trigger switches itself on when its view is bound, at the start of the scene's first frame.
+    co_await NextFrame();
+    questTrigger_->SetEnabled(false);
+
     co_await Teach(Terms::MoveTutorial, {"Moves/LeftButton", "Moves/RightButton"},
                    [] { return KernelComponent::GetAxis("Horizontal") != 0; });
     co_await Teach(Terms::JumpTutorial, {"Abilities/JumpButton"}, Pressed("Jump"));
