@@ -12,6 +12,7 @@ target_precompile_headers(test_support PRIVATE ${ZEPHYRANT_PRECOMPILED_HEADERS} 
 function(zephyrant_tests layer)
     list(TRANSFORM ARGN REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/tests/play/player/")
     add_executable(${layer}_tests ${PROJECT_BINARY_DIR}/Empty.cpp ${sources})
     target_link_libraries(${layer}_tests PRIVATE ${layer} test_support)
     target_precompile_headers(${layer}_tests REUSE_FROM test_support)
@@ -27,7 +28,14 @@ zephyrant_tests(kits kits)
 zephyrant_tests(engine engine)
 zephyrant_tests(game core creatures abilities items quests level ui services play)
 
+# The scripted player tries out millions of steps, so unlike the tests it is optimised.
+file(GLOB player CONFIGURE_DEPENDS tests/play/player/*.cpp)
+add_library(scripted_player OBJECT ${player})
+target_include_directories(scripted_player PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(scripted_player PUBLIC game)
+target_precompile_headers(scripted_player REUSE_FROM precompiled)
+
 # Tests of the platform may feed it the events of the libraries under it.
 target_include_directories(platform_tests SYSTEM PRIVATE ${PLATFORM_LIBRARIES_INCLUDE_DIRS})
-target_link_libraries(game_tests PRIVATE playtesting fuzzing)
+target_link_libraries(game_tests PRIVATE scripted_player playtesting fuzzing)
 add_dependencies(game_tests zephyrant playtest)

@@ -49,7 +49,8 @@ std::optional<CastHit> Physics::BoxCast(const Rect& box, Vec2 motion, LayerMask 
         if (collider.placedAsTrigger_)
             return;
         for (std::size_t i = 0; i < collider.pieces_.size(); ++i) {
-            const auto impact = collider.pieceBounds_[i].Overlaps(reach) ? Sweep(box, motion, collider.pieces_[i]) : std::nullopt;
+            const auto impact =
+                collider.pieceBounds_[i].Overlaps(reach) ? Sweep(box, motion, collider.pieces_[i]) : std::nullopt;
             if (!impact || (collider.IsOneWay() && impact->Normal.y < FloorNormalY))
                 continue;
             if (!first || impact->Fraction < first->Fraction)
@@ -69,7 +70,8 @@ std::optional<Vec2> Physics::Separation(const Rect& box, LayerMask layers) const
         if (collider.placedAsTrigger_)
             return;
         for (std::size_t i = 0; i < collider.pieces_.size(); ++i) {
-            const auto push = collider.pieceBounds_[i].Overlaps(box) ? zephyrant::Separation(box, collider.pieces_[i]) : std::nullopt;
+            const auto push =
+                collider.pieceBounds_[i].Overlaps(box) ? zephyrant::Separation(box, collider.pieces_[i]) : std::nullopt;
             if (push && (!deepest || glm::length(*push) > glm::length(*deepest)))
                 deepest = push;
         }
