@@ -11,6 +11,12 @@ constexpr float FullLoudnessDistance = 9;
 constexpr float SilenceDistance = 22;
 constexpr float WidestPan = 0.6f;
 
+/// Voices are kept in the order they started, which is that of their ids.
+auto* FindVoice(auto& voices, VoiceId id) {
+    const auto voice = std::ranges::lower_bound(voices, id, {}, [](const auto& each) { return each.Id; });
+    return voice != voices.end() && voice->Id == id ? &*voice : nullptr;
+}
+
 } // namespace
 
 Audio::Audio() : lastUpdate_(GameClock().RealTime()) {
@@ -38,37 +44,36 @@ VoiceId Audio::Play(const AudioClip& clip, const VoiceSettings& settings) {
 }
 
 void Audio::Change(VoiceId id, float volume, std::optional<Vec2> position) {
-    if (Voice* voice = FindVoice(id)) {
+    if (Voice* voice = FindVoice(voices_, id)) {
         voice->Settings.Volume = volume;
         voice->Settings.Position = position;
     }
 }
 
 void Audio::SetPaused(VoiceId id, bool paused) {
-    if (Voice* voice = FindVoice(id)) {
+    if (Voice* voice = FindVoice(voices_, id)) {
         voice->IsPaused = paused;
         Send(*voice);
     }
 }
 
 void Audio::Stop(VoiceId id) {
-    if (std::erase_if(voices_, [id](const Voice& voice) { return voice.Id == id; }) > 0 && device_)
+    const Voice* voice = FindVoice(voices_, id);
+    if (!voice)
+        return;
+    voices_.erase(voices_.begin() + (voice - voices_.data()));
+    if (device_)
         device_->Stop(id);
 }
 
 bool Audio::IsPlaying(VoiceId id) const {
-    const auto voice = std::ranges::find(voices_, id, &Voice::Id);
-    return voice != voices_.end() && !voice->IsPaused;
+    const Voice* voice = FindVoice(voices_, id);
+    return voice && !voice->IsPaused;
 }
 
 float Audio::Loudness(VoiceId id) const {
-    const auto voice = std::ranges::find(voices_, id, &Voice::Id);
-    return voice != voices_.end() ? Loudness(*voice) : 0;
-}
-
-Audio::Voice* Audio::FindVoice(VoiceId id) {
-    const auto voice = std::ranges::find(voices_, id, &Voice::Id);
-    return voice != voices_.end() ? &*voice : nullptr;
+    const Voice* voice = FindVoice(voices_, id);
+    return voice ? Loudness(*voice) : 0;
 }
 
 float Audio::Loudness(const Voice& voice) const {

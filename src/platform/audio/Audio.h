@@ -60,7 +60,6 @@ private:
         bool IsPaused = false;
     };
 
-    Voice* FindVoice(VoiceId id);
     float Loudness(const Voice& voice) const;
     float Pan(const Voice& voice) const;
     void Update();

@@ -11,27 +11,53 @@ thread_local std::size_t liveHandlers = 0;
 }
 
 struct EventBase::List {
-    std::vector<std::unique_ptr<Handler>> Handlers;
+    struct Entry {
+        std::uint64_t Serial;
+        /// Null once freed. Gaps are closed in bulk, so that leaving a long list is cheap.
+        std::unique_ptr<Handler> Held;
+
+        bool IsConnected() const { return Held && Held->IsConnected; }
+    };
+
+    /// In the order of their serials.
+    std::vector<Entry> Entries;
+    std::uint64_t LastSerial = 0;
     std::size_t Connected = 0;
+    /// Disconnected during a notification, when any handler may be running, and to be freed after it.
+    std::vector<std::uint64_t> Leaving;
     int NotificationDepth = 0;
-    /// A cleared list is about to die whole; until then its subscriptions still point at its handlers.
+    /// A cleared list is about to die whole.
     bool IsCleared = false;
 
-    void Disconnect(Handler& handler) {
-        if (std::exchange(handler.IsConnected, false))
-            --Connected;
+    Entry& EntryOf(std::uint64_t serial) { return *std::ranges::lower_bound(Entries, serial, {}, &Entry::Serial); }
+
+    void Remove(std::uint64_t serial) {
+        if (IsCleared)
+            return;
+        Entry& entry = EntryOf(serial);
+        entry.Held->IsConnected = false;
+        --Connected;
+        if (NotificationDepth > 0)
+            return Leaving.push_back(serial);
+        // What a handler captured may end other subscriptions as it dies, so the list is made whole first.
+        const auto dying = std::move(entry.Held);
+        CloseGaps();
     }
 
-    /// Frees disconnected handlers, unless one of them may be running.
-    void Sweep() {
-        if (NotificationDepth > 0 || IsCleared || Connected == Handlers.size())
+    void FreeThoseLeaving() {
+        if (NotificationDepth > 0 || IsCleared || Leaving.empty())
             return;
-        // What a handler captured may end other subscriptions as it dies, so the list is made whole first.
+        std::ranges::sort(Leaving);
         std::vector<std::unique_ptr<Handler>> dying;
-        for (auto& handler : Handlers)
-            if (!handler->IsConnected)
-                dying.push_back(std::move(handler));
-        std::erase(Handlers, nullptr);
+        for (const std::uint64_t serial : Leaving)
+            dying.push_back(std::move(EntryOf(serial).Held));
+        Leaving.clear();
+        CloseGaps();
+    }
+
+    void CloseGaps() {
+        if (Entries.size() > 2 * Connected)
+            std::erase_if(Entries, [](const Entry& entry) { return !entry.Held; });
     }
 };
 
@@ -50,11 +76,8 @@ EventBase& EventBase::operator=(EventBase&& other) noexcept {
 }
 
 void EventBase::Clear() {
-    if (const auto list = std::exchange(list_, nullptr)) {
+    if (const auto list = std::exchange(list_, nullptr))
         list->IsCleared = true;
-        for (const auto& handler : list->Handlers)
-            list->Disconnect(*handler);
-    }
 }
 
 std::size_t EventBase::SubscriberCount() const {
@@ -68,14 +91,12 @@ std::size_t EventBase::LiveHandlerCount() {
 Subscription EventBase::Connect(std::unique_ptr<Handler> handler) {
     if (!list_)
         list_ = std::make_shared<List>();
-    Handler* connected = list_->Handlers.emplace_back(std::move(handler)).get();
+    list_->Entries.push_back({++list_->LastSerial, std::move(handler)});
     ++list_->Connected;
     // Only this subscription, or the death of the whole list, frees the handler.
-    return Subscription([weakList = std::weak_ptr(list_), connected] {
-        if (const auto list = weakList.lock()) {
-            list->Disconnect(*connected);
-            list->Sweep();
-        }
+    return Subscription([weakList = std::weak_ptr(list_), serial = list_->LastSerial] {
+        if (const auto list = weakList.lock())
+            list->Remove(serial);
     });
 }
 
@@ -84,11 +105,11 @@ void EventBase::Notify(void (*call)(Handler&, void*), void* context) const {
     ++list->NotificationDepth;
     const ScopeExit leave([&] {
         --list->NotificationDepth;
-        list->Sweep();
+        list->FreeThoseLeaving();
     });
-    for (std::size_t i = 0, count = list->Handlers.size(); i < count; ++i)
-        if (Handler& handler = *list->Handlers[i]; handler.IsConnected)
-            call(handler, context);
+    for (std::size_t i = 0, count = list->Entries.size(); i < count && !list->IsCleared; ++i)
+        if (list->Entries[i].IsConnected())
+            call(*list->Entries[i].Held, context);
 }
 
 } // namespace zephyrant
