@@ -32,9 +32,10 @@ BENCHMARK(Fight)->Iterations(6000)->Unit(benchmark::kMillisecond);
 class Crowd {
 public:
     Crowd(int enemies, int bullets) : bullets_(static_cast<std::size_t>(bullets)) {
-        Template::Parse("Terrain/Ground").Instantiate({.Position = middle_, .Prepare = [](SceneObject& floor) {
-            floor.AddComponent<Shape>().SetBox({{-2 * Reach, -1}, {2 * Reach, 0}});
-        }});
+        Template::Parse("Terrain/Ground")
+            .Instantiate({.Position = middle_, .Prepare = [](SceneObject& floor) {
+                              floor.AddComponent<Shape>().SetBox({{-2 * Reach, -1}, {2 * Reach, 0}});
+                          }});
         RunningGame::Hero().SetPosition(middle_);
         for (int i = 0; i < enemies; ++i) {
             const Vec2 place = middle_ + Vec2(chance_.Range(-Reach, Reach), 0.1f);

@@ -1,8 +1,8 @@
 #include "Levels.h"
 
 #include "RunningGame.h"
-#include "platform/scene/World.h"
 #include "kits/mvvm/View.h"
+#include "platform/scene/World.h"
 
 namespace zephyrant {
 namespace {

@@ -8,4 +8,4 @@ find_package(pugixml REQUIRED)
 
 # Only the platform layer is given these.
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED
-    sdl2 SDL2_image SDL2_mixer freetype2 fribidi glesv2 libcurl libzstd)
+    sdl2 SDL2_mixer freetype2 fribidi glesv2 libcurl libzstd)

@@ -9,3 +9,7 @@ zephyrant_link_objects(app)
 add_executable(zephyrant src/app/Main.cpp)
 target_link_libraries(zephyrant PRIVATE app)
 add_dependencies(zephyrant data)
+# The names of its functions are a third of the program. Playtest keeps them, and is the one to debug and profile.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT ZEPHYRANT_SANITIZERS)
+    target_link_options(zephyrant PRIVATE -s)
+endif()

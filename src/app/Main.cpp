@@ -41,8 +41,9 @@ int Play(const CommandLine& line) {
     });
     try {
         LaunchGame(line.Launch);
-        Window& window =
-            Window::Open({.Title = std::string(BuildSettings::ProductName), .Fullscreen = line.Fullscreen});
+        Window& window = Window::Open({.Title = std::string(BuildSettings::ProductName),
+                                       .Icon = DataPath("icon.png"),
+                                       .Fullscreen = line.Fullscreen});
         Service<Audio>().EnableDevice();
         CatchStopSignals();
         RunFrames(application, window);

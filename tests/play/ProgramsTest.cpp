@@ -68,5 +68,25 @@ TEST_F(Programs, AGameInARealWindowSavesWhenItIsToldToStopSlow) {
         << Output;
 }
 
+TEST_F(Programs, AnInstalledGameStandsOnItsOwnSlow) {
+    const auto prefix = Options.ProfileFolder / "a prefix";
+    ASSERT_EQ(Run("cmake --install . --prefix \"$PROFILE/a prefix\""), 0) << Output;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix))
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
+    EXPECT_THAT(ListFiles(prefix, ".index"), testing::ElementsAre("share/zephyrant/atlases/sprites"));
+    EXPECT_THAT(ListFiles(prefix / "share/icons", ".png"), testing::SizeIs(1));
+
+    const char* script = R"(cd / && xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
+        eval "$(sed -n "s/^Exec=/exec /p" "$PROFILE"/*/share/applications/*.desktop) --profile $PROFILE --scene Village &"
+        game=$!
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name Zephyrant); sleep 3
+        xprop -id $window -len 8 -notype 32c _NET_WM_ICON
+        kill -TERM $game; wait $game')";
+    EXPECT_EQ(Run(script), 0);
+    EXPECT_THAT(Output, testing::StartsWith("_NET_WM_ICON = 64, 64"));
+    EXPECT_THAT(Output, testing::Not(HasSubstr("error")));
+    EXPECT_THAT(ReadFile(Options.ProfileFolder / "preferences.json").value_or(""), HasSubstr("Village"));
+}
+
 } // namespace
 } // namespace zephyrant

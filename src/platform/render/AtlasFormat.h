@@ -13,7 +13,7 @@
 // as they lie in memory.
 namespace zephyrant::atlas {
 
-/// Lists every page and sprite; lies beside the pages in the baked "atlases" folder.
+/// Lists every page and sprite; lies beside the pages, in the baked "atlases" folder or one below it.
 inline constexpr std::string_view IndexFile = "sprites.index";
 /// Raised whenever a record or the baker's output changes, so that everything is baked again.
 inline constexpr std::uint32_t Version = 2;
@@ -64,6 +64,14 @@ struct PageRecord {
 struct Index {
     std::vector<PageRecord> Pages;
     std::vector<SpriteRecord> Sprites;
+
+    void Append(Index other) {
+        for (SpriteRecord& sprite : other.Sprites) {
+            sprite.Page += static_cast<std::uint32_t>(Pages.size());
+            Sprites.push_back(std::move(sprite));
+        }
+        Pages.insert(Pages.end(), other.Pages.begin(), other.Pages.end());
+    }
 
     void Transfer(auto& archive) { archive(Pages, Sprites); }
 };

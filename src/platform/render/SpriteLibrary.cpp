@@ -16,6 +16,17 @@ std::filesystem::path AtlasPath(std::string_view file) {
     return DataPath("atlases") / file;
 }
 
+void AppendIndex(atlas::Index& whole, const std::filesystem::path& file) {
+    try {
+        auto part = atlas::Decode<atlas::Index>(ReadFile(AtlasPath(file.string())).value_or(""));
+        for (atlas::PageRecord& page : part.Pages)
+            page.File = (file.parent_path() / page.File).string();
+        whole.Append(std::move(part));
+    } catch (const std::runtime_error& error) {
+        throw DataError(fmt::format("atlases/{}: {}", file.string(), error.what()));
+    }
+}
+
 bool Unpack(const std::string& packed, Texture& texture) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
     ZSTD_inBuffer input{packed.data(), packed.size(), 0};
@@ -38,14 +49,8 @@ bool Unpack(const std::string& packed, Texture& texture) {
 } // namespace
 
 SpriteLibrary::SpriteLibrary() {
-    const auto bytes = ReadFile(AtlasPath(atlas::IndexFile));
-    if (!bytes)
-        return;
-    try {
-        index_ = atlas::Decode<atlas::Index>(*bytes);
-    } catch (const std::runtime_error& error) {
-        throw DataError(fmt::format("atlases/{}: {}", atlas::IndexFile, error.what()));
-    }
+    for (const std::string& name : ListFiles(AtlasPath(""), ".index"))
+        AppendIndex(index_, name + ".index");
     pages_.resize(index_.Pages.size());
     for (const atlas::SpriteRecord& record : index_.Sprites) {
         const Sprite sprite(&record);

@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/WindowEvents.h"
+#include "platform/render/WindowIcon.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -76,8 +77,10 @@ void Window::Create(const WindowOptions& options) {
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_)
         Fail("OpenGL ES 3.0 is not available");
-    if (!options.Offscreen)
+    if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(window_, LeastWidth, LeastHeight);
+        SetWindowIcon(*window_, options.Icon);
+    }
 
     hasVsync_ = SDL_GL_SetSwapInterval(1) == 0;
     glDisable(GL_DITHER);

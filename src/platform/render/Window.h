@@ -15,6 +15,8 @@ class Batcher;
 
 struct WindowOptions {
     std::string Title;
+    /// A PNG file. One that cannot be read leaves the window without an icon.
+    std::string Icon;
     bool Fullscreen = false;
     /// Needs no display and shows nothing; for Capture.
     bool Offscreen = false;

@@ -1,4 +1,4 @@
-// bake_art OUTPUT CACHE ART...: turns the SVG sheets below each ART folder into atlas pages and
+// bake_art OUTPUT CACHE ART: turns the SVG sheets below the folder ART into atlas pages and
 // their index in OUTPUT. CACHE remembers drawn sheets and packed atlases by their contents.
 #include "Packing.h"
 #include "SvgSheet.h"
@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int CompressionLevel = 3;
+constexpr int CompressionLevel = 7;
 /// The atlas of a sheet that is only there to be recoloured by others.
 constexpr std::string_view NoAtlas = "None";
 
@@ -76,8 +76,6 @@ public:
     }
 
     void AddFolder(const fs::path& folder) {
-        if (!fs::exists(folder))
-            return;
         const std::set<fs::path> files(fs::recursive_directory_iterator(folder), {});
         for (const auto& file : files) {
             if (file.extension() != ".svg")
@@ -94,15 +92,8 @@ public:
 
     void Bake() {
         atlas::Index whole;
-        for (const auto& [name, sheets] : atlases_) {
-            atlas::Index part = IndexOf(name, sheets);
-            for (auto& sprite : part.Sprites) {
-                sprite.Page += static_cast<std::uint32_t>(whole.Pages.size());
-                whole.Sprites.push_back(std::move(sprite));
-            }
-            for (const auto& page : part.Pages)
-                whole.Pages.push_back(page);
-        }
+        for (const auto& [name, sheets] : atlases_)
+            whole.Append(IndexOf(name, sheets));
         Write(Keep(output_ / atlas::IndexFile), atlas::Encode(whole));
         for (const auto& page : whole.Pages)
             Keep(output_ / page.File);
@@ -141,7 +132,6 @@ private:
             const auto file = fmt::format("{}-{}.page", stem, index.Pages.size());
             Write(output_ / file, Compress(page.Texels.data(), page.Texels.size() * sizeof(atlas::Texel)));
             index.Pages.push_back({file, page.Width, page.Height});
-            fmt::print("{}: {} x {} texels\n", file, page.Width, page.Height);
         }
         for (auto& sprite : sprites)
             index.Sprites.push_back(std::move(sprite.Record));
@@ -177,14 +167,13 @@ private:
 } // namespace zephyrant::bake
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        fmt::print(stderr, "usage: bake_art OUTPUT CACHE ART...\n");
+    if (argc != 4) {
+        fmt::print(stderr, "usage: bake_art OUTPUT CACHE ART\n");
         return 2;
     }
     try {
         zephyrant::bake::Baker baker(argv[1], argv[2]);
-        for (int folder = 3; folder < argc; ++folder)
-            baker.AddFolder(argv[folder]);
+        baker.AddFolder(argv[3]);
         baker.Bake();
         return 0;
     } catch (const std::exception& error) {
