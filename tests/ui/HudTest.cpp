@@ -51,6 +51,11 @@ protected:
 
 TEST_F(HudTest, FingersWorkTheActions) {
     const Input& input = Service<Input>();
+    const float sizeForKeys = Part<UiRect>("Moves/RightButton").Size.x;
+    Touch(0, "CharacterInfo", true);
+    Touch(0, "CharacterInfo", false);
+    EXPECT_GT(Part<UiRect>("Moves/RightButton").Size.x, sizeForKeys);
+
     Touch(0, "Moves/RightButton", true);
     Touch(1, "Abilities/AttackButton", true);
     EXPECT_EQ(input.GetAxis("Horizontal"), 1);
@@ -135,6 +140,20 @@ TEST_F(HudTest, TheMapTravelsToUnlockedPlacesOnly) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(HudTest, UsingAnUnlockerOpensItsPlaceOnTheMap) {
+    Load(R"(<Object name="Lever" position="10,3"><BoxCollider IsTrigger="true"/><MapUnlocker SceneName="Lair"/></Object>)");
+    Play("wait 0.2\npress Use\nwait 0.2\nclick PortalButton\nwait 0.1");
+    EXPECT_TRUE(Part<Button>("WorldMap/Content/WorldMapContent/Lair").Interactable);
+}
+
+TEST_F(HudTest, ANewSceneFadesIn) {
+    const Image& veil = At<Image>("_Cameras/SceneFade");
+    Play("travel Village\nuntil Village");
+    EXPECT_TRUE(veil.IsEnabled() && veil.Color.A > 0.9f);
+    RunSeconds(0.5);
+    EXPECT_FALSE(veil.IsEnabled());
+}
+
 TEST_F(HudTest, BarsFollowTheHeroDownToZero) {
     const auto fill = [](const std::string& bar) { return Part<Image>("CharacterInfo/" + bar + "/Fill").FillAmount; };
     Hero().Energy = Hero().Stats().MaxEnergy() / 2;
@@ -173,6 +192,8 @@ TEST_F(HudTest, TheLastTargetIsShownUntilItFalls) {
     EXPECT_TRUE(bar.IsActive());
     EXPECT_EQ(bar.LocalScale().x, 0.75f);
     EXPECT_EQ(fill.FillAmount, 1);
+    boss->CreatureState = CreatureState::Immortal;
+    Hero().LastTarget = boss;
     boss->Health = 0;
     EXPECT_FALSE(bar.IsActive());
 }
@@ -195,6 +216,7 @@ TEST_F(HudTest, TheStatsPanelIsLive) {
     EXPECT_EQ(At<Text>("Stats/LifeSteal/Value").Value, "5 %");
     EXPECT_EQ(At<Text>("Stats/Defence/Value").Value, std::to_string(Hero().Stats().Defence()));
     EXPECT_EQ(At<Text>("Stats/Defence/Key").Value, "Defence");
+    EXPECT_EQ(At<Text>("Stats/Defence/Key").Layout().FontSize(), At<Text>("Stats/CriticalDamage/Key").Size);
 }
 
 TEST_F(HudTest, AnAbilityPictureFadesInByTheWallClockAndItsButtonByGameTime) {
@@ -219,11 +241,13 @@ TEST_F(HudTest, AnAbilityPictureFadesInByTheWallClockAndItsButtonByGameTime) {
     EXPECT_EQ(picture.Color, (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
-TEST_F(HudTest, ThePrizeWheelIsSpunByKeyAndPaysTheFieldItShows) {
+TEST_F(HudTest, ThePrizeWheelHoldsTheGameIsSpunByKeyAndPaysTheFieldItShows) {
     AdvertisementRewards::ShowPrizeWheel();
     RunSeconds(0.5);
+    EXPECT_TRUE(IsPaused());
+    Tap(Key::I);
     Tap(Key::Enter);
-    ASSERT_TRUE(RunUntil([] { return !HudObjects::IsOpen("PrizeWheel"); }));
+    ASSERT_TRUE(RunUntil([] { return !HudObjects::IsOpen("PrizeWheel") && !IsPaused(); }));
     for (SceneObject* field : Part("PrizeWheel/Disc").Children())
         EXPECT_EQ(field->LocalToWorld().Y.y > 0.9f,
                   field->GetComponentInChildren<Text>()->Value == fmt::format("$ {}", Hero().Gold()));

@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "play/PlayTest.h"
 #include "support/Clicking.h"
+#include "ui/menu/view/LanguagesDropdownList.h"
 #include "ui/menu/view/SettingsScreenView.h"
 
 namespace zephyrant {
@@ -33,8 +34,10 @@ TEST_F(MainMenuTest, ContinueNeedsASavedGame) {
     Play("click ContinueButton\nuntil Village");
 }
 
-TEST_F(MainMenuTest, NewGameClearsTheSave) {
+TEST_F(MainMenuTest, NewGameClearsTheSaveButIsNotTheFirstChoiceThen) {
     VisitVillageAndReturn();
+    EXPECT_EQ(SelectedName(), "ContinueButton");
+    Tap(Key::PadUp);
     Tap(Key::PadA);
     EXPECT_FALSE(SettingsService::HasSavedGame());
     EXPECT_TRUE(RunUntil([] { return !Service<World>().IsLoaded("MainMenuScene"); }));
@@ -107,6 +110,30 @@ TEST_F(MainMenuTest, ASecondVisitHasOnlyItsOwnScreens) {
     EXPECT_FALSE(ShowsSettings());
     Click("SettingsButton");
     EXPECT_TRUE(ShowsSettings());
+}
+
+TEST_F(MainMenuTest, AScreenListedLaterHasAViewUntilItIsTakenOff) {
+    const auto views = [] { return At("MainMenuScene/Screens").GetComponentsInChildren<SettingsScreenView>(); };
+    auto& screens = Service<Container>().Require<MainMenuRootViewModel>("MainMenuRoot").Screens;
+    const auto added = Service<Container>().Create<SettingsScreenViewModel>();
+    Click("SettingsButton");
+    screens.Add(added);
+    ASSERT_EQ(views().size(), 2u);
+    EXPECT_TRUE(&views()[1]->Model() == added.get() && views()[1]->SettingsPanel->IsActive());
+    screens.Remove(added);
+    RunFrames();
+    EXPECT_EQ(views().size(), 1u);
+}
+
+TEST_F(MainMenuTest, RightCanLeadFromTheLanguageDropdownIntoItsList) {
+    Click("SettingsButton");
+    auto& languages = Part("Settings/Panel/Language").RequireComponent<LanguagesDropdownList>();
+    const Handle<Selectable>& right = languages.RequireComponent<Selectable>().SelectOnRight;
+    languages.SetNavigation();
+    EXPECT_FALSE(right);
+    Click("Language");
+    languages.SetNavigation();
+    EXPECT_EQ(right->Object().Name(), "English");
 }
 
 TEST_F(MainMenuTest, ARowOfTheLevelListTravels) {

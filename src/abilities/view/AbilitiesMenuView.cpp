@@ -3,7 +3,6 @@
 #include "abilities/model/CreatureAbilityController.h"
 #include "core/model/ScriptLocalization.h"
 #include "platform/scene/TypeBuilder.h"
-#include "platform/ui/Image.h"
 
 namespace zephyrant {
 
@@ -27,9 +26,10 @@ std::string UsageOf(const AbilityDescriptor& ability) {
 } // namespace
 
 void AbilitiesMenuView::Bind() {
+    Service<Container>().Register(std::make_shared<ButtonMap>(Buttons()), "AbilityMenuButtons");
     for (int slot = 1; slot <= SlotCount; ++slot)
         BindProperty(SlotName(slot), Model().AbilitySlot(slot),
-                     [this, slot](const AbilityPtr& ability) { DrawSlot(slot, ability); });
+                     [this, slot](const AbilityPtr& ability) { SetAbilityImage(slot, ability); });
 }
 
 void AbilitiesMenuView::ButtonClicked(const std::string& buttonName) {
@@ -40,11 +40,6 @@ void AbilitiesMenuView::ButtonClicked(const std::string& buttonName) {
         BuyClicked();
     else if (const AbilityPtr ability = CreatureAbilityController::FindAbility(buttonName))
         AbilityClicked(ability);
-}
-
-Sprite AbilitiesMenuView::PictureOf(const CreatureAbilityViewModel& ability) {
-    const Button* button = FindButton(ability.Descriptor().Name);
-    return button ? button->RequireComponent<Image>().Sprite : Sprite();
 }
 
 void AbilitiesMenuView::SlotClicked(int slot) {
@@ -109,12 +104,9 @@ void AbilitiesMenuView::ShowAbility(const AbilityPtr& ability) {
     selectedAbility_ = ability;
 }
 
-void AbilitiesMenuView::DrawSlot(int slot, const AbilityPtr& ability) {
+void AbilitiesMenuView::SetAbilityImage(int slot, const AbilityPtr& ability) {
     const std::string name = SlotName(slot);
-    if (ability)
-        SetButtonPicture(name, PictureOf(*ability), 1);
-    else if (const Button* button = FindButton(name))
-        SetButtonPicture(name, button->RequireComponent<Image>().Sprite, EmptySlotAlpha);
+    SetButtonPicture(name, ButtonPicture(ability ? ability->Descriptor().Name : name), ability ? 1 : EmptySlotAlpha);
 }
 
 void AbilitiesMenuView::Mark(const std::string& buttonName) {

@@ -44,9 +44,8 @@ private:
     void TrySetAbility(int slot, const AbilityPtr& ability);
     void SwapSlots(int first, int second);
     void ShowAbility(const AbilityPtr& ability);
-    /// The picture on an ability's button; empty if it has none.
-    Sprite PictureOf(const CreatureAbilityViewModel& ability);
-    void DrawSlot(int slot, const AbilityPtr& ability);
+    /// An emptied slot keeps a ghost of its last picture.
+    void SetAbilityImage(int slot, const AbilityPtr& ability);
     void Mark(const std::string& buttonName);
     void ClearSelectedItems();
 

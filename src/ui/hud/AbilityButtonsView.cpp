@@ -42,8 +42,8 @@ void AbilityButtonsView::ChangeButton(int slot, const AbilityPtr& ability) {
     readiness_.at(slot - 1) =
         isUsable ? ability->IsEnabled.Subscribe([button](bool isReady) { button->Interactable = isReady; })
                  : Subscription();
-    if (ability)
-        picture.Sprite = Sprite::Find("Abilities/Icons/" + ability->Descriptor().Name);
+    if (const Sprite sprite = ability ? Menu->ButtonPicture(ability->Descriptor().Name) : Sprite())
+        picture.Sprite = sprite;
     SetProgress(slot);
 }
 

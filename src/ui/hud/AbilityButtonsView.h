@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/base/Color.h"
-#include "ui/hud/HeroPanel.h"
+#include "ui/hud/HeroButtonPanel.h"
 
 namespace zephyrant {
 
@@ -11,6 +10,8 @@ class AbilityButtonsView : public HeroPanel {
 public:
     /// Each is a child of its slot's button.
     Handle<Image> Ability1, Ability2, Ability3, Ability4;
+    /// The ability menu, whose buttons have the pictures.
+    Handle<HeroButtonPanel> Menu;
 
     static void Describe(auto& type) {
         View::Describe(type);
@@ -18,6 +19,7 @@ public:
         type.Field("Ability2", &AbilityButtonsView::Ability2);
         type.Field("Ability3", &AbilityButtonsView::Ability3);
         type.Field("Ability4", &AbilityButtonsView::Ability4);
+        type.Field("Menu", &AbilityButtonsView::Menu);
     }
 
     void OnCreate() override;

@@ -4,9 +4,13 @@
 
 namespace zephyrant {
 
-const StringMap<Handle<Button>>& HeroButtonPanel::Buttons() {
-    if (!buttons_.empty())
-        return buttons_;
+const HeroButtonPanel::ButtonMap& HeroButtonPanel::Buttons() {
+    if (buttons_.empty())
+        InitializeButtons();
+    return buttons_;
+}
+
+void HeroButtonPanel::InitializeButtons() {
     for (Button* button : Object().GetComponentsInChildren<Button>(true)) {
         const std::string& name = button->Object().Name();
         if (name == "CloseButton")
@@ -16,7 +20,11 @@ const StringMap<Handle<Button>>& HeroButtonPanel::Buttons() {
         Paint(*button, false);
         Keep(button->OnClick.Subscribe([this, name] { OnButtonClick(name); }));
     }
-    return buttons_;
+}
+
+Sprite HeroButtonPanel::ButtonPicture(std::string_view name) {
+    const Button* button = FindButton(name);
+    return button ? button->RequireComponent<Image>().Sprite : Sprite();
 }
 
 Button* HeroButtonPanel::FindButton(std::string_view name) {

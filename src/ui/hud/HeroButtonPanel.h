@@ -9,6 +9,8 @@ namespace zephyrant {
 /// A picked button takes the pressed colour and shows its child "Mark", if it has one.
 class HeroButtonPanel : public HeroPanel {
 public:
+    using ButtonMap = StringMap<Handle<Button>>;
+
     Color ButtonNormalColor = ColorSet().Normal;
     Color ButtonHighlightedColor = ColorSet().Highlighted;
     Color ButtonPressedColor = ColorSet().Pressed;
@@ -27,7 +29,9 @@ public:
 
     /// Every button below the panel but "CloseButton". Gathered on first use, also while the panel has never been
     /// shown.
-    const StringMap<Handle<Button>>& Buttons();
+    const ButtonMap& Buttons();
+    /// Empty for a name without a button.
+    Sprite ButtonPicture(std::string_view name);
 
     void OnCreate() override { Buttons(); }
 
@@ -43,9 +47,10 @@ protected:
     void SetButtonPicture(std::string_view name, Sprite picture, float alpha);
 
 private:
+    void InitializeButtons();
     void Paint(Button& button, bool selected) const;
 
-    StringMap<Handle<Button>> buttons_;
+    ButtonMap buttons_;
 };
 
 } // namespace zephyrant

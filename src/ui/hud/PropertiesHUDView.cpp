@@ -26,14 +26,18 @@ void PropertiesHUDView::Bind() {
     ForEachField<CreaturePropertiesViewModel>([this](std::string_view name, auto stat) {
         if (const SceneObject* row = Object().Find(name)) {
             const Handle<Text> text = row->RequireComponent<InventoryKeyValue>().Value;
-            BindProperty(name, Model().*stat, [text](auto value) { text->Value = FormatStat(value); });
+            BindProperty(name, Model().*stat, [text](auto value) { SetText(*text, FormatStat(value)); });
         }
     });
 }
 
 void PropertiesHUDView::UpdateNames() const {
     for (const InventoryKeyValue* row : Object().GetComponentsInChildren<InventoryKeyValue>())
-        row->Key->Value = ScriptLocalization::Get("Items/" + row->Object().Name());
+        SetText(*row->Key, ScriptLocalization::Get("Items/" + row->Object().Name()));
+}
+
+void PropertiesHUDView::SetText(Text& text, std::string value) {
+    text.SetText(std::move(value));
 }
 
 void PropertiesHUDView::ApplySizes() const {

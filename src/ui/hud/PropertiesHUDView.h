@@ -5,6 +5,8 @@
 
 namespace zephyrant {
 
+class Text;
+
 /// Lists stats and keeps their values live. Each child is an InventoryKeyValue named as the stat that it shows.
 class PropertiesHUDView : public ViewOf<CreaturePropertiesViewModel> {
 public:
@@ -17,6 +19,7 @@ public:
     void UpdateNames() const;
     /// Gives every row the largest font size that suits them all.
     void ApplySizes() const;
+    static void SetText(Text& text, std::string value);
 
     void OnEnable() override { UpdateNames(); }
 

@@ -53,10 +53,13 @@ void ZEFGameHUDView::GetInputFromButtons() const {
     controller->SetButtonValue("Ability3", IsHeld(Ability3));
 }
 
+bool ZEFGameHUDView::IsCovered() const {
+    const FocusScope* top = Service<UiSystem>().TopScope();
+    return PrizeWheel->IsActive() || (top && top->Role == FocusRole::Dialog && !top->Object().IsWithin(Object()));
+}
+
 void ZEFGameHUDView::OnUpdate() {
-    // A screen of the outside services, such as an advertisement, holds the game and is not the HUD's to close.
-    if (const FocusScope* top = Service<UiSystem>().TopScope();
-        top && top->Role == FocusRole::Dialog && !top->Object().IsWithin(Object()))
+    if (IsCovered())
         return GameClock().SetTimeScale(0);
 
     const Input& input = Service<Input>();
@@ -87,9 +90,8 @@ void ZEFGameHUDView::Unpause() {
     if (CloseMenus())
         return;
     UiSystem& ui = Service<UiSystem>();
-    // A panel that does not pause, such as the prize wheel, keeps its focus.
     const SceneObject* selected = ui.Selected();
-    if (selected && (selected->IsWithin(Object()) || selected->IsWithin(Controls->Object())) && !ui.TopScope())
+    if (selected && (selected->IsWithin(Object()) || selected->IsWithin(Controls->Object())))
         ui.Select(nullptr);
     GameClock().SetTimeScale(1);
 }

@@ -17,6 +17,8 @@ public:
     Handle<CustomButton> Up, Down, Left, Right, Use, Jump, Heal, Fire, Ability1, Ability2, Ability3;
     Handle<Button> QuestLogButton, AbilitiesButton, InventoryButton, MapButton, MenuButton;
     Handle<SceneObject> Console, QuestLog, Abilities, Inventory, GameMap, Tutorial, Gamble, BuySell, Buy, Rate, Sell;
+    /// Holds the game while it is shown, and goes by itself.
+    Handle<SceneObject> PrizeWheel;
     Handle<EnableDisable> Menu;
     Handle<SettingsScreenView> Options;
     Handle<ControlMapper> Controls;
@@ -52,6 +54,7 @@ public:
         type.Field("Buy", &Hud::Buy);
         type.Field("Rate", &Hud::Rate);
         type.Field("Sell", &Hud::Sell);
+        type.Field("PrizeWheel", &Hud::PrizeWheel);
         type.Field("Menu", &Hud::Menu);
         type.Field("Options", &Hud::Options);
         type.Field("Controls", &Hud::Controls);
@@ -79,6 +82,9 @@ protected:
 
 private:
     void GetInputFromButtons() const;
+    /// By a screen that is not the HUD's to close: the prize wheel, or one of the outside services' such as an
+    /// advertisement.
+    bool IsCovered() const;
     /// Of the panels that are plain objects.
     SceneObject* FirstOpenPanel() const;
     void SelectAnyMenuButton() const;

@@ -14,6 +14,13 @@ protected:
         RunFrames();
     }
 
+    /// Passes on what SDL has to report, as the window does.
+    void Pump() {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Service<WindowEvents>().Received.Raise(event);
+        RunFrames();
+    }
+
     Input& Actions = Service<Input>();
 };
 
@@ -29,6 +36,28 @@ TEST_F(WindowInputTest, AGamepadThatIsPulledOutLetsGoOfEverything) {
     Send({.cdevice = {.type = SDL_CONTROLLERDEVICEREMOVED}});
     EXPECT_EQ(Actions.GetAxis("Vertical"), 0);
     EXPECT_FALSE(Actions.GetButton("Fire") || Actions.GetButton("Ability3"));
+}
+
+TEST_F(WindowInputTest, AGamepadPlaysEachTimeItIsPluggedIn) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    for (int time = 0; time < 2; ++time) {
+        const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                     SDL_CONTROLLER_BUTTON_MAX, 0);
+        Pump();
+        // Null unless the game has opened it.
+        SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN);
+        Pump();
+        EXPECT_TRUE(Actions.GetButton("Jump"));
+        EXPECT_EQ(Actions.GetAxis("Horizontal"), -1);
+
+        SDL_JoystickDetachVirtual(device);
+        Pump();
+        EXPECT_FALSE(Actions.GetButton("Jump") || Actions.GetButton("Left"));
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST_F(WindowInputTest, ATouchIsOnePointerCountedFromTheBottom) {

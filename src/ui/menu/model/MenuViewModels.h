@@ -45,6 +45,8 @@ class SettingsScreenViewModel : public SubScreenViewModel {
 public:
     /// 0 to 1. It is neither heard nor stored until Apply.
     ObservableProperty<float> Volume;
+    /// Empty: the game takes whatever size its window has.
+    ObservableList<std::string> AvailableResolutions;
 
     CommandSignal<ApplyCommand> Apply{*this};
     CommandSignal<DefaultCommand> Default{*this};

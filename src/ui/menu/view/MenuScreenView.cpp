@@ -10,9 +10,13 @@ ZEPHYRANT_COMPONENT(MenuScreenView);
 
 void MenuScreenView::OnEnable() {
     if (Kernel::IsLoaded())
-        NewGameButton->Select();
+        SelectFirstButton();
     else
-        KeepWhileEnabled(Kernel::OnLoaded([this] { NewGameButton->Select(); }));
+        KeepWhileEnabled(Kernel::OnLoaded([this] { SelectFirstButton(); }));
+}
+
+void MenuScreenView::SelectFirstButton() const {
+    (SettingsService::HasSavedGame() ? ContinueButton : NewGameButton)->Select();
 }
 
 void MenuScreenView::Bind() {
@@ -22,6 +26,9 @@ void MenuScreenView::Bind() {
     BindProperty("IsSaveDamaged", Model().IsSaveDamaged,
                  [this](bool isDamaged) { DamagedSaveNotice->SetActive(isDamaged); });
     ContinueButton->Interactable = SettingsService::HasSavedGame();
+    EraseWarning->SetActive(ContinueButton->Interactable);
+    if (ContinueButton->Interactable)
+        std::swap(ContinueButton->Frame, NewGameButton->Frame);
     KeepWhileBound(SettingsButton->OnClick.Subscribe(
         [] { Publish(RequestMainMenuScreenCommand{typeid(SettingsScreenViewModel)}); }));
     KeepWhileBound(ExitButton->OnClick.Subscribe([] { Application::Current().RequestQuit(); }));

@@ -8,6 +8,10 @@ namespace zephyrant {
 class MenuScreenView : public ViewOf<MenuScreenViewModel, SubScreenView> {
 public:
     Handle<Button> NewGameButton, ContinueButton, SettingsButton, ExitButton;
+    /// Optional. The scene gives it its action.
+    Handle<Button> MoreGamesButton;
+    /// Shown while there is a saved game for a new one to erase.
+    Handle<SceneObject> EraseWarning;
     /// Shown when the saved game turns out to be unreadable.
     Handle<SceneObject> DamagedSaveNotice;
 
@@ -17,6 +21,8 @@ public:
         type.Field("ContinueButton", &MenuScreenView::ContinueButton);
         type.Field("SettingsButton", &MenuScreenView::SettingsButton);
         type.Field("ExitButton", &MenuScreenView::ExitButton);
+        type.Field("MoreGamesButton", &MenuScreenView::MoreGamesButton);
+        type.Field("EraseWarning", &MenuScreenView::EraseWarning);
         type.Field("DamagedSaveNotice", &MenuScreenView::DamagedSaveNotice);
     }
 
@@ -24,6 +30,10 @@ public:
 
 protected:
     void Bind() override;
+
+private:
+    /// With a saved game that is "Continue", so that a press made out of habit erases nothing.
+    void SelectFirstButton() const;
 };
 
 } // namespace zephyrant

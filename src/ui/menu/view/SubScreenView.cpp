@@ -26,12 +26,36 @@ void SubScreenView::Bind() {
 
 void MainMenuRootView::Bind() {
     for (SubScreenView* view : ScreensParent->GetComponentsInChildren<SubScreenView>(true)) {
-        const auto screen = Share(view->Model());
-        if (Model().Screens.Contains(screen))
-            continue;
-        Model().Screens.Add(screen);
-        view->Keep(Subscription([root = Share(Model()), screen] { Delist(*root, screen); }));
+        if (ScreensViewFirst && !Model().Screens.Contains(Share(view->Model()))) {
+            Model().Screens.Add(Share(view->Model()));
+            DelistWith(*view);
+        }
     }
+    BindCollection("Screens", Model().Screens, &MainMenuRootView::MakeView, [this](const ScreenPtr& screen) {
+        if (const SubScreenView* view = FindView(screen))
+            view->Object().Destroy();
+    });
+}
+
+SubScreenView* MainMenuRootView::FindView(const ScreenPtr& screen) const {
+    if (ScreensParent)
+        for (SubScreenView* view : ScreensParent->GetComponentsInChildren<SubScreenView>(true))
+            if (view->HasViewModel() && view->ViewModelObject() == screen)
+                return view;
+    return nullptr;
+}
+
+void MainMenuRootView::MakeView(const ScreenPtr& screen) {
+    if (FindView(screen))
+        return;
+    const Template& kind = dynamic_cast<SettingsScreenViewModel*>(screen.get()) ? SettingsScreen : MenuScreen;
+    auto& view = kind.Instantiate({.Parent = ScreensParent.Get()}).RequireComponent<SubScreenView>();
+    view.SetViewModel(screen);
+    DelistWith(view);
+}
+
+void MainMenuRootView::DelistWith(SubScreenView& view) {
+    view.Keep(Subscription([root = Share(Model()), screen = Share(view.Model())] { Delist(*root, screen); }));
 }
 
 } // namespace zephyrant
