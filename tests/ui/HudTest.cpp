@@ -141,7 +141,8 @@ TEST_F(HudTest, TheMapTravelsToUnlockedPlacesOnly) {
 }
 
 TEST_F(HudTest, UsingAnUnlockerOpensItsPlaceOnTheMap) {
-    Load(R"(<Object name="Lever" position="10,3"><BoxCollider IsTrigger="true"/><MapUnlocker SceneName="Lair"/></Object>)");
+    Load(
+        R"(<Object name="Lever" position="10,3"><BoxCollider Size="1" IsTrigger="true"/><MapUnlocker SceneName="Lair"/></Object>)");
     Play("wait 0.2\npress Use\nwait 0.2\nclick PortalButton\nwait 0.1");
     EXPECT_TRUE(Part<Button>("WorldMap/Content/WorldMapContent/Lair").Interactable);
 }
