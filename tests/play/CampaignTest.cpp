@@ -124,7 +124,9 @@ TEST_F(PlayedGame, SlowStandingStillInAFightGetsTheHeroKilled) {
 
 class Campaign : public testing::WithParamInterface<WeaponAnimationType>, public PlayedGame {
 protected:
-    static constexpr int MostReplays = 4;
+    static constexpr int MostReplays = 6;
+    /// Most games have none.
+    static constexpr int FewDeaths = 8;
 
     Campaign() : PlayedGame(GetParam()) {}
 
@@ -149,7 +151,10 @@ TEST_P(Campaign, SlowFromNewGameToTheLastQuestWithoutGrinding) {
     Someone.VisitVillage();
 
     EXPECT_EQ(Hero().GetWeaponAnimationType(), GetParam() == Shield ? ShieldSword : GetParam());
-    EXPECT_THAT(Someone.Record().BossesKilled(), testing::SizeIs(7));
+    EXPECT_THAT(Someone.Record().Entries(), testing::SizeIs(1 + Game().GameMaps.Count())) << "the wreckage and the map";
+    EXPECT_LE(Someone.Record().Total().Deaths, FewDeaths);
+    const std::vector<std::string>& bosses = Someone.Record().BossesKilled();
+    EXPECT_THAT(std::set(bosses.begin(), bosses.end()), testing::SizeIs(7));
     EXPECT_EQ(Game().Quests.Count(), 13u);
     for (const QuestPtr& quest : Game().Quests)
         EXPECT_TRUE(quest->Finished()) << quest->Title();

@@ -19,6 +19,8 @@ constexpr float SlowestReaction = 0.42f;
 constexpr float UsualWindUp = 0.45f;
 /// Of what does not fly: a beam, an eruption.
 constexpr float UsualBlast = 0.4f;
+constexpr float LongestBlow = 1.5f;
+constexpr float LongestFlight = 10;
 
 constexpr Vec2 WatchedArea{22, 18};
 constexpr float Clearance = 0.1f;
@@ -42,7 +44,7 @@ std::vector<Threat> Alertness::Threats() {
 void Alertness::WatchShots(std::vector<Threat>& threats) {
     const Rect watched = Rect::FromCenter(HeroMotor().Position, WatchedArea);
     for (const SceneObject* shot : HostileShots()) {
-        const auto age = BoundsOf(*shot).Overlaps(watched) ? Notice(*shot) : std::nullopt;
+        const auto age = BoundsOf(*shot).Overlaps(watched) ? Notice(*shot, LongestFlight) : std::nullopt;
         if (!age)
             continue;
         const auto& bullet = shot->RequireComponent<UniversalBullet>();
@@ -61,14 +63,15 @@ void Alertness::WatchBlows(std::vector<Threat>& threats) {
     for (EnemyView* enemy : EnemiesInView()) {
         const SceneObject& zone = enemy->MeleeCollider->Object();
         const bool isSwinging = zone.IsActive() || enemy->RequireComponent<Animator>().IsPlaying("MeleeAttack");
-        if (const auto age = isSwinging ? Notice(zone) : std::nullopt)
+        if (const auto age = isSwinging ? Notice(zone, LongestBlow) : std::nullopt)
             threats.push_back({BoundsOf(zone), enemy->Body().Velocity, 0, std::max(UsualWindUp - *age, 0.0f)});
     }
 }
 
-std::optional<float> Alertness::Notice(const SceneObject& source) {
+std::optional<float> Alertness::Notice(const SceneObject& source, float lasts) {
     const double now = GameClock().Time();
-    if (const auto known = std::ranges::find(earlier_, source.Id(), &Sighting::Source); known != earlier_.end())
+    const auto known = std::ranges::find(earlier_, source.Id(), &Sighting::Source);
+    if (known != earlier_.end() && now < known->FirstSeen + lasts)
         present_.push_back(*known);
     else if (chance_.Chance(ShareNoticed))
         present_.push_back({source.Id(), now, now + chance_.Range(QuickestReaction, SlowestReaction)});

@@ -34,8 +34,9 @@ private:
 
     void WatchShots(std::vector<Threat>& threats);
     void WatchBlows(std::vector<Threat>& threats);
-    /// For how many seconds it has been in view, provided that it has been noticed.
-    std::optional<float> Notice(const SceneObject& source);
+    /// For how many seconds it has been in view, provided that it has been noticed. After `lasts` seconds it counts as
+    /// new.
+    std::optional<float> Notice(const SceneObject& source, float lasts);
 
     /// Its own, so that the player's lapses do not disturb the game's dice.
     Random chance_;

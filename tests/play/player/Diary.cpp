@@ -45,7 +45,7 @@ void Diary::NoteFrame() {
     const int lost = std::exchange(health_, hero.Health()) - hero.Health();
     Entry& entry = Here();
     entry.Seconds += elapsed;
-    entry.Deaths += lost > 0 && hero.Health() == 0;
+    entry.Deaths += !std::exchange(isDead_, IsHeroDead()) && isDead_;
     entry.HealthLost += static_cast<float>(std::max(lost, 0)) / fullHealth;
     entry.LowestHealth = std::min(entry.LowestHealth, static_cast<float>(hero.Health()) / fullHealth);
     entry.GoldEarned += std::max(hero.Gold() - std::exchange(gold_, hero.Gold()), 0);
@@ -81,13 +81,9 @@ void Diary::NoteKill(const EnemyViewModel& enemy) {
     entry.Hits += std::ceil(static_cast<float>(enemy.Stats().MaxHealth()) / static_cast<float>(hit));
 }
 
-std::string Diary::Table() const {
-    std::string table = "| location             |  time | deaths | level |  gold | earned | kills | hits | bars lost | "
-                        "lowest | boss | weapon |\n"
-                        "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+Diary::Entry Diary::Total() const {
     Entry total{.Location = "in all", .Level = HeroState().Level(), .Gold = HeroState().Gold()};
     for (const Entry& entry : entries_) {
-        table += Row(entry);
         total.Seconds += entry.Seconds;
         total.Deaths += entry.Deaths;
         total.GoldEarned += entry.GoldEarned;
@@ -97,7 +93,16 @@ std::string Diary::Table() const {
         total.LowestHealth = std::min(total.LowestHealth, entry.LowestHealth);
         total.BossSeconds += entry.BossSeconds;
     }
-    return table + Row(total);
+    return total;
+}
+
+std::string Diary::Table() const {
+    std::string table = "| location             |  time | deaths | level |  gold | earned | kills | hits | bars lost | "
+                        "lowest | boss | weapon |\n"
+                        "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const Entry& entry : entries_)
+        table += Row(entry);
+    return table + Row(Total());
 }
 
 } // namespace zephyrant::player

@@ -33,6 +33,8 @@ public:
 
     const std::vector<Entry>& Entries() const { return entries_; }
     const Entry& Of(std::string_view location) const;
+    /// With the level and the gold as they are now.
+    Entry Total() const;
     const std::vector<std::string>& BossesKilled() const { return bosses_; }
     /// A Markdown table, with the totals last.
     std::string Table() const;
@@ -50,6 +52,7 @@ private:
     double seconds_ = 0;
     int health_ = 0;
     int gold_ = 0;
+    bool isDead_ = false;
     double bossSeconds_ = 0;
     Subscription frames_, kills_;
     Handle<SceneObject> hero_;

@@ -136,7 +136,7 @@ void Player::StandStillInAFight() {
         return std::ranges::any_of(
             Enemies(), [&](EnemyView* enemy) { return glm::distance(enemy->Object().Position(), feet) < 2; });
     };
-    while (HeroState().Health() > 0 && !isBesideEnemy(HeroMotor().Position))
+    while (!IsHeroDead() && !isBesideEnemy(HeroMotor().Position))
         if (!walker.Approach(isBesideEnemy))
             throw Stuck("there is no enemy to walk up to");
     Hands::LetGo();

@@ -43,6 +43,10 @@ const Motor& HeroMotor() {
     return HeroBody()->RequireComponent<PlatformerCharacter>().Movement();
 }
 
+bool IsHeroDead() {
+    return HeroState().CreatureState() != CreatureState::Alive;
+}
+
 std::string CurrentScene() {
     const Handle<SceneRoot>& root = SceneFlowService::CurrentRootScene();
     return root ? root->Name() : "";

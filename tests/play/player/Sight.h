@@ -17,6 +17,7 @@ const MyCharacterViewModel& HeroState();
 /// Null between scenes and in the menu.
 SceneObject* HeroBody();
 const Motor& HeroMotor();
+bool IsHeroDead();
 /// The battle, village or menu scene that is showing; empty between two.
 std::string CurrentScene();
 

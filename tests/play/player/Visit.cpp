@@ -43,8 +43,8 @@ Visit::Visit(Hands& hands, std::uint64_t seed)
       watch_(hands.FramePassed.Subscribe([this] { Watch(); })) {}
 
 void Visit::Watch() {
-    if (!hero_ || HeroState().Health() == 0)
-        throw VisitEnded{.HasDied = HeroState().Health() == 0};
+    if (!hero_ || IsHeroDead())
+        throw VisitEnded{.HasDied = IsHeroDead()};
     if (hands_.Seconds() > deadline_)
         throw Stuck("the visit does not end; " + WhatIsLeft());
     if (!Service<UiSystem>().TopScope())
@@ -196,7 +196,7 @@ void Visit::Fight(const Errand& foe) {
     double lastWound = hands_.Seconds();
     double lastChance = hands_.Seconds();
     while (foe.IsOpen() && hands_.Seconds() < lastChance + LongestWaitForFoe) {
-        if (std::exchange(health, enemy.Enemy().Health()) != health)
+        if (const int now = enemy.Enemy().Health(); std::exchange(health, now) != now)
             lastWound = hands_.Seconds();
         if (hands_.Seconds() > lastWound + LongestFruitlessFight)
             return shelved_.push_back({foe.Target, hands_.Seconds() + LongestFruitlessFight / 2});
