@@ -50,6 +50,15 @@ TEST_F(ItemScreensTest, GoldIsTakenOnTouchAndAQuestItemOnUse) {
     EXPECT_EQ(Hero().Gold(), 25);
 }
 
+TEST_F(ItemScreensTest, AnItemPlacedByHandTakesItsValuesFromTheScene) {
+    LaunchArena(R"(<Object template="Props/Loot" position="10,2">
+        <AbstractItemView OverrideViewModel="true"><Initial Name="Moon herb" Price="7"/></AbstractItemView></Object>)");
+    Play("wait 0.5");
+    Use();
+    ASSERT_EQ(NameAt(1), "Moon herb");
+    EXPECT_EQ(Hero().Backpack[1]->Price(), 7);
+}
+
 TEST_F(ItemScreensTest, ChestsOpenOnce) {
     LaunchArena(R"(<Object template="Props/Chest" position="10,2" Chest.ChestLevel="5"/>
                    <Object template="Props/Chest" position="10.5,2" Chest.LootName="Scout rifle"/>)");
@@ -144,6 +153,52 @@ TEST_F(ItemScreensTest, MerchantPaysAThirdForAllButQuestItems) {
     EXPECT_EQ(Hero().Gold(), price / 3);
     EXPECT_EQ(NameAt(1), "Moon herb");
     EXPECT_EQ(Hero().CreatureEquipment()->WeaponLeft(), nullptr);
+}
+
+TEST_F(ItemScreensTest, KeysOrAGamepadAloneBuySellAndGamble) {
+    const struct {
+        Key Use, Submit, Cancel, Left, Right;
+    } devices[] = {{Key::E, Key::Enter, Key::Escape, Key::LeftArrow, Key::RightArrow},
+                   {Key::PadY, Key::PadA, Key::PadB, Key::PadLeft, Key::PadStickRight}};
+    const auto tap = [this](std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            Tap(key);
+            RunSeconds(0.3);
+        }
+    };
+    LaunchArena(R"(<Object template="Vendors/Merchant" position="10,2"/>
+                   <Object template="Vendors/Gambler" position="20,2"/>)");
+    for (const auto& [use, submit, cancel, left, right] : devices) {
+        SCOPED_TRACE(KeyName(use));
+        Hero().Backpack.Set(0, nullptr);
+        Hero().AddGold(1000 - Hero().Gold());
+        HeroObject().SetPosition({10, 2});
+        RunSeconds(0.5);
+
+        tap({use, submit, submit, left, submit, cancel});
+        ASSERT_NE(Hero().Backpack[0], nullptr);
+        const int price = Hero().Backpack[0]->Price();
+        EXPECT_EQ(Hero().Gold(), 1000 - price);
+        EXPECT_EQ(GameClock().TimeScale(), 1);
+
+        tap({use, right, submit, submit, left, submit, cancel});
+        EXPECT_EQ(Hero().Gold(), 1000 - price + price / 3);
+
+        HeroObject().SetPosition({20, 2});
+        RunSeconds(0.2);
+        tap({use, use});
+        EXPECT_EQ(Hero().Gold(), 1000 - price + price / 3 - 50);
+        EXPECT_NE(Hero().Backpack[0], nullptr);
+    }
+}
+
+TEST_F(ItemScreensTest, AGamblerWithNothingToGiveTakesNoGold) {
+    WriteData("catalogues/ItemDescriptors.xml", "<Catalogue/>");
+    StandAt("Vendors/Gambler");
+    Hero().AddGold(500);
+    Use();
+    Use();
+    EXPECT_EQ(Hero().Gold(), 500);
 }
 
 TEST_F(ItemScreensTest, GamblerNamesThePriceAndThenTakesIt) {

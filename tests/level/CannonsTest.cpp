@@ -25,6 +25,15 @@ TEST_F(CannonsTest, ASingleShotComesAfterOnePeriodAndFliesTheWayItsPointIsMirror
     EXPECT_THAT(Hits, testing::ElementsAre("Far:20"));
 }
 
+TEST_F(CannonsTest, AShotThatMeetsNothingStillReturnsToItsPool) {
+    Load("<Object name='Cannon'><SimpleCanon FirePoint='.' Bullet='" + BulletTemplate("").Name() + "'/></Object>");
+    At<SimpleCanon>("Cannon").LaunchBullet();
+    RunSeconds(59);
+    EXPECT_EQ(Bullets().size(), 1u);
+    RunSeconds(2);
+    EXPECT_TRUE(Bullets().empty());
+}
+
 TEST_F(CannonsTest, AVolleyFallsFromDifferentPointsAndIsFollowedByOnePair) {
     std::string points;
     for (int i = 0; i < 5; ++i)

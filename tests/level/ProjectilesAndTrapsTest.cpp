@@ -18,6 +18,7 @@ TEST_F(BulletTest, HitsTheFirstCreatureOrWithMassDamageEachOnItsPath) {
     AddCreature("Near", {3, 0});
     AddCreature("Far", {6, 0});
     Fire(BulletTemplate(R"(Speed="12,0" DefaultDamage="5")"));
+    Fire(BulletTemplate(R"(Speed="12,0")"));
     RunSeconds(0.4);
     EXPECT_THAT(Bullets(), IsEmpty());
     Fire(BulletTemplate(R"(Speed="12,0" DefaultDamage="5" MassDamage="true")")).Damage = Damage{.Value = 9};

@@ -53,10 +53,15 @@ TEST_F(LevelSceneryTest, WanderingKeepsToItsHeightAndAShakeStaysWhereItEnds) {
             <Object name="Camera" tag="MainCamera"><Camera/><CameraManager/></Object>)");
     auto& manager = At<CameraManager>("Camera");
     manager.StartRoutine(manager.ShakeCamera(0.2f));
+    GameClock().SetTimeScale(0);
+    const Vec2 pausedAt = At("Camera").Position();
+    RunSeconds(1);
+    EXPECT_EQ(At("Camera").Position(), pausedAt);
+    GameClock().SetTimeScale(1);
     RunSeconds(0.3);
     const Vec2 shakenTo = At("Camera").Position();
     RunSeconds(1);
-    EXPECT_NE(shakenTo, Vec2(0));
+    EXPECT_NE(shakenTo, pausedAt);
     EXPECT_EQ(At("Camera").Position(), shakenTo);
     EXPECT_NE(At("Moth").Position().x, 0);
     EXPECT_EQ(At("Moth").Position().y, 0);

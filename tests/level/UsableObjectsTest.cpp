@@ -68,10 +68,11 @@ TEST_F(UsableObjectsTest, ADisposableObjectFiresOnceAndAnotherAtMostEveryInputDe
 TEST_F(UsableObjectsTest, EachKindFiresAtItsOwnMoment) {
     LaunchArena(Zone("Global", "<ActiveObject IsGlobal='true'/>") +
                 Zone("Enter", "<ActiveObject ActivationType='OnEnter'/>") +
+                Zone("Vanish", "<ActiveObject ActivationType='OnEnter' Action='SetActive(false)'/>") +
                 Zone("Exit", "<ActiveObject ActivationType='OnExit' Disposable='false'/>") +
                 Zone("In", "<IngameButton/>") + Zone("Out", "<IngameButton CollisionType='Exit' Disposable='false'/>") +
                 Zone("Stay", "<IngameButton CollisionType='Stay'/>"));
-    for (const char* name : {"Global", "Enter", "Exit"})
+    for (const char* name : {"Global", "Enter", "Vanish", "Exit"})
         Listen(name);
     for (const char* name : {"In", "Out", "Stay"})
         Listen<IngameButton>(name);
@@ -79,7 +80,7 @@ TEST_F(UsableObjectsTest, EachKindFiresAtItsOwnMoment) {
     for (const float x : {20, 10, 20, 10})
         GoTo(x);
     EXPECT_THAT(Fired,
-                ElementsAre("Global", "Enter+hero", "In+hero", "Exit+hero", "Out+hero", "Exit+hero", "Out+hero"));
+                ElementsAre("Global", "Enter+hero", "Vanish+hero", "In+hero", "Exit+hero", "Out+hero", "Exit+hero", "Out+hero"));
 }
 
 TEST_F(UsableObjectsTest, OfTwoPortalsOnlyTheFirstIsHeardAndNoneAtTheVeryStart) {
