@@ -17,10 +17,11 @@ protected:
 TEST_F(BulletTest, HitsTheFirstCreatureOrWithMassDamageEachOnItsPath) {
     AddCreature("Near", {3, 0});
     AddCreature("Far", {6, 0});
-    Fire(BulletTemplate(R"(Speed="12,0" DefaultDamage="5")"));
-    Fire(BulletTemplate(R"(Speed="12,0")"));
-    RunSeconds(0.4);
-    EXPECT_THAT(Bullets(), IsEmpty());
+    for (const char* fields : {R"(Speed="12,0" DefaultDamage="5")", R"(Speed="12,0")"}) {
+        Fire(BulletTemplate(fields));
+        RunSeconds(0.4);
+        EXPECT_THAT(Bullets(), IsEmpty()) << fields;
+    }
     Fire(BulletTemplate(R"(Speed="12,0" DefaultDamage="5" MassDamage="true")")).Damage = Damage{.Value = 9};
     Fire(BulletTemplate(R"(Speed="12,0" DefaultDamage="1" Layers="Player")"));
     RunSeconds(0.8);
