@@ -79,8 +79,8 @@ TEST_F(UsableObjectsTest, EachKindFiresAtItsOwnMoment) {
     Play("press Use\nwait 0.1");
     for (const float x : {20, 10, 20, 10})
         GoTo(x);
-    EXPECT_THAT(Fired,
-                ElementsAre("Global", "Enter+hero", "Vanish+hero", "In+hero", "Exit+hero", "Out+hero", "Exit+hero", "Out+hero"));
+    EXPECT_THAT(Fired, ElementsAre("Global", "Enter+hero", "Vanish+hero", "In+hero", "Exit+hero", "Out+hero",
+                                   "Exit+hero", "Out+hero"));
 }
 
 TEST_F(UsableObjectsTest, OfTwoPortalsOnlyTheFirstIsHeardAndNoneAtTheVeryStart) {
