@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/editor/InspectorAttributes.h"
 #include "engine/host/Singleton.h"
 #include "platform/audio/AudioSource.h"
 
@@ -24,6 +25,7 @@ public:
     bool IsLoop = true;
 
     static void Describe(auto& type) {
+        type.With(ComponentMenuAttribute{"QuillonEngine/Sound Manager"});
         type.Field("Musics", &SoundManager::Musics);
         type.Field("IsPlayingOnAwake", &SoundManager::IsPlayingOnAwake);
         type.Field("IsLoop", &SoundManager::IsLoop);

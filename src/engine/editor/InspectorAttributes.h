@@ -44,6 +44,17 @@ struct VisibleIfAttribute {
     bool Negate = false;
 };
 
+/// The ends of the slider that is offered for a number.
+struct RangeAttribute {
+    float Min;
+    float Max;
+};
+
+/// On a type: where the menu of components to add offers it.
+struct ComponentMenuAttribute {
+    std::string_view Path;
+};
+
 /// The attributes of one kind on a FieldInfo or a TypeInfo.
 template <class Attribute>
 std::vector<Attribute> AttributesOf(const auto& described) {

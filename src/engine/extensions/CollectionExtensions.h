@@ -72,6 +72,9 @@ auto DistinctBy(const std::ranges::forward_range auto& source, auto selector) {
     return DistinctView(source, std::move(selector));
 }
 
+/// A temporary would be gone before the walk.
+void DistinctBy(const std::ranges::forward_range auto&& source, auto selector) = delete;
+
 } // namespace Extensions
 
 namespace ArrayExtensions {

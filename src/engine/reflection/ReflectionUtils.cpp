@@ -2,7 +2,11 @@
 
 #include "BuildSettings.h"
 #include "engine/editor/Editor.h"
+#include "engine/extensions/CollectionExtensions.h"
+#include "engine/extensions/SceneObjectExtensions.h"
+#include "engine/tween/CanvasGroupExtensions.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/Canvas.h"
 
 namespace zephyrant {
 
@@ -17,7 +21,29 @@ TypeInfo EditorType(std::string name, std::string_view property, Value Editor::*
     return type;
 }
 
+template <class... Scalar>
+std::map<std::type_index, std::any> DefaultsWithLists() {
+    return {{typeid(Scalar), Scalar{}}..., {typeid(std::vector<Scalar>), std::vector<Scalar>{}}...};
+}
+
+CodeModule LibraryExtensions() {
+    return {"QuillonEngine",
+            {},
+            {{"ToBool", &Extensions::ToBool},
+             {"Despawn", &SceneObjectExtensions::Despawn},
+             {"GetTemplate", &SceneObjectExtensions::GetTemplate},
+             {"SetScaleX", &TransformExtensions::SetScaleX},
+             {"TrueForAnyParent", &TransformExtensions::TrueForAnyParent},
+             {"TrueForAllParent", &TransformExtensions::TrueForAllParent},
+             {"DOFade", &CanvasGroupExtensions::DOFade},
+             {"DOFadeIn", &CanvasGroupExtensions::DOFadeIn},
+             {"DOFadeOut", &CanvasGroupExtensions::DOFadeOut}}};
+}
+
 struct ReflectionCaches {
+    std::map<std::type_index, std::any> BuiltinDefaults =
+        DefaultsWithLists<int, float, double, std::int16_t, std::int64_t, std::uint8_t, std::uint16_t, std::uint32_t,
+                          std::uint64_t, bool, char, std::string, Clock::WallTimePoint>();
     TypeInfo EditorApplication = EditorType("EditorApplication", "timeSinceStartup", &Editor::TimeSinceStartup);
     TypeInfo EditorExtension = EditorType("QuillonEditor.QuillonEditor", "deltaTime", &Editor::DeltaTime);
     std::vector<CodeModule> Modules;
@@ -26,6 +52,7 @@ struct ReflectionCaches {
 
     ReflectionCaches() {
         Modules.push_back({fmt::format("Components, Version={}", BuildSettings::Version), ComponentTypes::All()});
+        Modules.push_back(LibraryExtensions());
         if (Application::Current().IsEditor())
             Modules.push_back({"QuillonEditor", {&EditorApplication, &EditorExtension}});
     }
@@ -43,7 +70,16 @@ const TypeInfo* Search(std::string_view name, bool insideModuleNamespace) {
 
 } // namespace
 
-ReflectionUtils::TypeInformation::TypeInformation(const TypeInfo& type) {
+ReflectionUtils::TypeInformation::TypeInformation(const TypeInfo& type) : Type(&type) {
+    const auto& builtins = Service<ReflectionCaches>().BuiltinDefaults;
+    if (const auto found = builtins.find(type.Type); found != builtins.end()) {
+        IsBuiltin = true;
+        DefaultValue = found->second;
+    }
+    for (const CodeModule& module : Modules())
+        for (const ExtensionMethod& method : module.ExtensionMethods)
+            if (method.Extends == type.Type)
+                ExtensionMethods.push_back(method);
     for (const OperationInfo& method : type.Operations)
         Methods.emplace(method.Name, &method);
     for (const FieldInfo& field : type.Fields)
@@ -69,11 +105,15 @@ const TypeInfo* ReflectionUtils::FindType(std::string_view name) {
     return nullptr;
 }
 
+const ReflectionUtils::TypeInformation& ReflectionUtils::CacheTypeIfNot(const TypeInfo& type) {
+    return Service<ReflectionCaches>().Members.try_emplace(&type, type).first->second;
+}
+
 const FieldInfo* ReflectionUtils::GetCachedProperty(const TypeInfo* type, std::string_view name) {
     if (!type)
         return nullptr;
     try {
-        const auto& properties = Service<ReflectionCaches>().Members.try_emplace(type, *type).first->second.Properties;
+        const auto& properties = CacheTypeIfNot(*type).Properties;
         const auto found = properties.find(name);
         return found == properties.end() ? nullptr : found->second;
     } catch (const std::invalid_argument&) {

@@ -2,6 +2,7 @@
 
 #include "engine/resources/VelkResource.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Application.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/Font.h"
 #include "platform/scene/Layer.h"
@@ -21,7 +22,6 @@ using SoundKey = Key<AudioClip, Res::Sound>;
 using FontKey = Key<std::optional<FontFace>, Res::Font>;
 using TemplateKey = Key<Template, Res::Template>;
 using TextFileKey = Key<TextFile, Res::TextFile>;
-using XmlKey = Key<std::optional<DataNode>, Res::XmlDocument>;
 
 namespace sound {
 inline constexpr SoundKey ArrowShot{"Sounds/ArrowShot"};
@@ -148,10 +148,23 @@ inline constexpr TextFileKey QuestDescriptors{"QuestDescriptors"};
 inline constexpr std::string_view Names = "EnemyDescriptors,ItemDescriptors,Localization,QuestDescriptors";
 } // namespace textfile
 
+/// All three are looked up at the first use of any, and kept.
 namespace xmls {
-inline constexpr XmlKey EnemyDescriptors{"EnemyDescriptors"};
-inline constexpr XmlKey ItemDescriptors{"ItemDescriptors"};
-inline constexpr XmlKey QuestDescriptors{"QuestDescriptors"};
+struct Documents {
+    using Document = std::optional<DataNode>;
+    Document EnemyDescriptors = VelkResource::Find<Document>(Res::XmlDocument, "EnemyDescriptors");
+    Document ItemDescriptors = VelkResource::Find<Document>(Res::XmlDocument, "ItemDescriptors");
+    Document QuestDescriptors = VelkResource::Find<Document>(Res::XmlDocument, "QuestDescriptors");
+};
+
+struct Kept {
+    Documents::Document Documents::*Member;
+    Documents::Document& operator()() const { return Service<Documents>().*Member; }
+};
+
+inline constexpr Kept EnemyDescriptors{&Documents::EnemyDescriptors};
+inline constexpr Kept ItemDescriptors{&Documents::ItemDescriptors};
+inline constexpr Kept QuestDescriptors{&Documents::QuestDescriptors};
 inline constexpr std::string_view Names = "EnemyDescriptors,ItemDescriptors,QuestDescriptors";
 } // namespace xmls
 

@@ -7,6 +7,10 @@
 
 namespace zephyrant {
 
+std::vector<std::string_view> ResKinds::NamesOf(std::span<const Res> kinds) {
+    return ArrayExtensions::Select(kinds, [](Res res) { return EnumName(res); });
+}
+
 bool Extensions::IsToInclude(Res res) {
     return VelkResource::Instance() && ArrayExtensions::Contains(VelkResource::Instance()->ResToInclude, res);
 }

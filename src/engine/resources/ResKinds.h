@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace zephyrant {
 
-/// The kinds of resource as the editing tool lists them; EnumName gives their names.
+/// The kinds of resource as the editing tool lists them.
 struct ResKinds {
     /// Every kind but None: the assets, then the values.
     static constexpr std::array ResTypes{Res::Animation,
@@ -32,6 +34,13 @@ struct ResKinds {
                                          Res::XmlDocument};
     static constexpr std::span<const Res> AssetResTypes = std::span(ResTypes).first(13);
     static constexpr std::span<const Res> XmlResTypes = std::span(ResTypes).last(5);
+
+    static std::vector<std::string_view> ResNames() { return NamesOf(ResTypes); }
+    static std::vector<std::string_view> AssetResNames() { return NamesOf(AssetResTypes); }
+    static std::vector<std::string_view> XmlResNames() { return NamesOf(XmlResTypes); }
+
+private:
+    static std::vector<std::string_view> NamesOf(std::span<const Res> kinds);
 };
 
 namespace Extensions {

@@ -14,7 +14,7 @@ class AudioClip;
 class VelkResource : public ResKinds {
 public:
     /// Where an editing tool keeps the registry, below the data folder. Without the file, it starts empty.
-    static constexpr std::string_view AssetPath = "VelkResource.xml";
+    static constexpr std::string_view AssetPath = "editor/VelkResource.xml";
 
     VelkResource();
 

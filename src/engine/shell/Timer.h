@@ -50,6 +50,7 @@ public:
         type.Operation("RestartTimer", &Timer::RestartTimer);
         type.Operation("PauseTimer", &Timer::PauseTimer);
         type.Operation("ResumeTimer", &Timer::ResumeTimer);
+        type.Operation("ResetTimer", static_cast<void (Timer::*)()>(&Timer::ResetTimer));
     }
 
     /// A timer on a new object of its own, not yet started.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/editor/InspectorAttributes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 
@@ -22,9 +23,9 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Amount", &BlendingEffect::Amount);
-        type.Field("MinBlendingValue", &BlendingEffect::MinBlendingValue);
-        type.Field("MaxBlendingValue", &BlendingEffect::MaxBlendingValue);
+        type.Field("Amount", &BlendingEffect::Amount).With(RangeAttribute{0, 1});
+        type.Field("MinBlendingValue", &BlendingEffect::MinBlendingValue).With(RangeAttribute{0, 1});
+        type.Field("MaxBlendingValue", &BlendingEffect::MaxBlendingValue).With(RangeAttribute{0, 1});
         type.Property("EdgeSharpness", &BlendingEffect::EdgeSharpness,
                       [](BlendingEffect& effect, float edited) { effect.EdgeSharpness = std::max(edited, 1.0f); });
         type.Field("SeeThroughness", &BlendingEffect::SeeThroughness);

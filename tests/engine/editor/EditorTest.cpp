@@ -67,6 +67,20 @@ TEST_F(EditorTest, TypesAndPropertiesAreFoundByName) {
     EXPECT_EQ(Extensions::ToResType(typeid(float)), Res::None);
 }
 
+TEST_F(EditorTest, ATypesRecordKnowsItsDefaultAndWhatExtendsIt) {
+    const TypeInfo integer{"Int32", typeid(int)};
+    const auto& number = ReflectionUtils::CacheTypeIfNot(integer);
+    EXPECT_TRUE(number.IsBuiltin);
+    EXPECT_EQ(std::any_cast<int>(number.DefaultValue), 0);
+    ASSERT_EQ(number.ExtensionMethods.size(), 1);
+    EXPECT_TRUE(std::any_cast<bool (*)(int)>(number.ExtensionMethods[0].Function)(-1));
+
+    const auto& group = ReflectionUtils::CacheTypeIfNot(*ReflectionUtils::FindType("CanvasGroup"));
+    EXPECT_FALSE(group.IsBuiltin || group.DefaultValue.has_value());
+    EXPECT_THAT(ArrayExtensions::Select(group.ExtensionMethods, &ExtensionMethod::Name),
+                ElementsAre("DOFade", "DOFadeIn", "DOFadeOut"));
+}
+
 TEST_F(EditorTest, InspectorAttributesNameMembersThatExist) {
     int checked = 0;
     for (const TypeInfo* type : ComponentTypes::All())
@@ -104,19 +118,44 @@ TEST_F(EditorTest, TheRegistryTakesEachKeyOnceAndOnlyTheKindsType) {
     EXPECT_FALSE(VelkResource::Add(Res::Int32, "Key", 1));
 }
 
+TEST_F(EditorTest, AStoredRegistryServesLookupsUnlessItDefersToTheShippedCopy) {
+    EXPECT_EQ(R::font::AnonymousPro(), FontFace::Mono) << "the game can be played inside the editor as it is";
+
+    WriteData(VelkResource::AssetPath, R"(<VelkResource ResToInclude="Font">
+        <Entries><Font key="Fonts/FontAwesome" value="Bold"/></Entries></VelkResource>)");
+    Restart();
+    EXPECT_FALSE(R::font::AnonymousPro());
+    EXPECT_EQ(AssetReferences::GetFontAwesomeStyle({}).Face, FontFace::Bold);
+    EXPECT_TRUE(Extensions::IsToInclude(Res::Font));
+    EXPECT_THAT(VelkResource::XmlResNames(), ElementsAre("String", "Boolean", "Color", "Int32", "XmlDocument"));
+}
+
+/// What R.h must hold for a key: a constant named after the key's last part.
+std::string DeclarationOf(Res res, const std::string& key) {
+    std::string name = key.substr(key.rfind('/') + 1);
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    return fmt::format(R"(inline constexpr {}Key {}{{"{}"}};)", EnumName(res), name, key);
+}
+
 TEST_F(EditorTest, TheShippedRegistryIsWholeAndAgreesWithItsIndex) {
     Template::Parse(ReleaseDatabase::PrebaName).Instantiate();
     const std::map<Res, std::string_view> indexed{{Res::Sound, R::sound::Names},
                                                   {Res::Font, R::font::Names},
                                                   {Res::Template, R::template_::Names},
                                                   {Res::TextFile, R::textfile::Names}};
+    const std::string index = ReadFile(SourceFolder() / "src/engine/resources/R.h").value();
     for (const Res res : VelkResource::ResTypes) {
-        std::vector<std::string> keys;
+        const auto declared = ArrayExtensions::Where(Split(index, "\n"), [res](std::string_view line) {
+            return line.starts_with(fmt::format("inline constexpr {}Key ", EnumName(res)));
+        });
+        std::vector<std::string> keys, declarations;
         for (const KeyValue& entry : ReleaseDatabase::GetResources(res)) {
             EXPECT_TRUE(VelkResource::Add(res, entry.Key, entry.Value)) << entry.Key << " is there twice";
             EXPECT_FALSE(entry.IsMissing()) << entry.Key;
             keys.push_back(entry.Key);
+            declarations.push_back(DeclarationOf(res, entry.Key));
         }
+        EXPECT_THAT(declared, testing::ElementsAreArray(declarations));
         EXPECT_THAT(keys, testing::ElementsAreArray(Split(indexed.contains(res) ? indexed.at(res) : "", ",")));
     }
     for (const std::string_view catalogue : Split(R::xmls::Names, ","))

@@ -10,6 +10,11 @@ namespace {
 using QuillonTest = SceneTest;
 using Action = Quillon::Action;
 
+Routine WaitHalfASecond(Action then) {
+    co_await Quillon::WaitFor(0.5f);
+    then();
+}
+
 TEST_F(QuillonTest, TimedActionsEndOnTheirOwnClocks) {
     struct Case {
         const char* Name;
@@ -17,18 +22,9 @@ TEST_F(QuillonTest, TimedActionsEndOnTheirOwnClocks) {
         bool IsScaled;
     };
     const std::vector<Case> cases{
-        {"For",
-         [](Action end) {
-             Quillon::For(
-                 0.5f, [] {}, end);
-         },
-         true},
-        {"ForRealTime",
-         [](Action end) {
-             Quillon::ForRealTime(
-                 0.5f, [] {}, end);
-         },
-         false},
+        {"For", [](Action end) { Quillon::For(0.5f, {}, end); }, true},
+        {"ForRealTime", [](Action end) { Quillon::ForRealTime(0.5f, {}, end); }, false},
+        {"WaitFor", [](Action end) { Quillon::DORoutine(WaitHalfASecond(end)); }, false},
         {"After", [](Action end) { Quillon::After(0.5f, end); }, true},
         {"AfterRealTime", [](Action end) { Quillon::AfterRealTime(0.5f, end); }, false},
         {"When",

@@ -23,6 +23,13 @@ TEST_F(ResourceLookup, FindsTheFirstEntryOfExactlyThatKindAndKey) {
     EXPECT_FALSE(R::font::AnonymousPro()) << "the copy in the scene serves, not the template";
 }
 
+TEST_F(ResourceLookup, TheIndexKeepsItsDocuments) {
+    ReleaseDatabase::Add(Res::XmlDocument, "ItemDescriptors", std::string("<Items/>"));
+    EXPECT_EQ(R::xmls::ItemDescriptors()->Name, "Items");
+    ReleaseDatabase::Add(Res::XmlDocument, "QuestDescriptors", std::string("<Quests/>"));
+    EXPECT_FALSE(R::xmls::QuestDescriptors());
+}
+
 TEST_F(ResourceLookup, TheShippedCopyIsMadeAtTheFirstRealLookup) {
     VelkResource::Find(Res::None, "AnonymousPro");
     EXPECT_TRUE(ReleaseDatabase::IsMissingInScene());

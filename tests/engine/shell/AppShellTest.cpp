@@ -2,6 +2,7 @@
 #include "engine/shell/InputManager.h"
 #include "engine/shell/Observable.h"
 #include "engine/shell/RateUsManager.h"
+#include "engine/shell/SceneLoader.h"
 #include "engine/shell/Timer.h"
 #include "engine/shell/Toast.h"
 #include "platform/device/Addresses.h"
@@ -56,6 +57,21 @@ TEST_F(AppShellTest, BackLoadsASceneOnASecondPress) {
     EXPECT_TRUE(Service<World>().IsLoaded("Next"));
     EXPECT_FALSE(Toast::IsVisible());
     EXPECT_EQ(BackButtonManager::GetClickCount(), 0);
+}
+
+TEST_F(AppShellTest, SceneDataAloneOpensAddressesQuitsAndMovesOn) {
+    WriteData("scenes/Next.xml", "<Scene/>");
+    Load(R"xml(<Object name="Leave"><Helper/><SceneLoader Scene="Next" Delay="-3" LoadOnStart="true"/>
+        <Button OnClick="OpenUrl(https://example.org); OpenAndroidMarketUrl(org.example); Quit"/></Object>)xml");
+    std::vector<std::string> opened;
+    const Subscription listening =
+        Service<Addresses>().Opened.Subscribe([&](const std::string& address) { opened.push_back(address); });
+    At<Button>("Leave").Activate();
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org", "market://details?id=org.example"));
+    EXPECT_TRUE(App().IsQuitRequested());
+    EXPECT_EQ(At<SceneLoader>("Leave").Delay(), 0);
+    RunFrames(4);
+    EXPECT_TRUE(Service<World>().IsLoaded("Next"));
 }
 
 TEST_F(AppShellTest, TheRatePopupComesEverySecondVisitUntilItIsAnsweredForGood) {
