@@ -27,18 +27,28 @@ constexpr double CapAboveVsync = 1.01;
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// Left to itself, SDL falls back on drivers that show nothing, and Wayland prints a complaint outside a session.
+std::string DriversWorthTrying() {
+    const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view name = SDL_GetVideoDriver(index);
+        if (name != "offscreen" && name != "dummy" && name != "evdev" && (name != "wayland" || mayHaveWayland))
+            drivers.append(drivers.empty() ? "" : ",").append(name);
+    }
+    return drivers;
+}
+
 void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversWorthTrying().c_str()); // The environment's own choice prevails.
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on");
-    // Left to itself, SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy"))
-        throw std::runtime_error("There is no display to open a window on");
 }
 
 } // namespace
