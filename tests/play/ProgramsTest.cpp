@@ -1,3 +1,4 @@
+#include "platform/base/Strings.h"
 #include "support/ApplicationTest.h"
 
 #include <sys/wait.h>
@@ -5,6 +6,7 @@
 namespace zephyrant {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 
 /// The two programs, run as a person runs them.
@@ -35,7 +37,10 @@ TEST_F(Programs, TroubleIsOneClearLineAndAnExitStatus) {
         {"./zephyrant --size 5", 2, "WxH"},
         {"./zephyrant --profile $PROFILE --data /nowhere", 2, "/nowhere"},
         {"./zephyrant --profile $PROFILE --scene Atlantis", 2, "Atlantis"},
-        {"DISPLAY=:999 SDL_VIDEODRIVER=x11 ./zephyrant --profile $PROFILE", 2, "error: "},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 "
+         "timeout 60 ./zephyrant --profile $PROFILE",
+         2, "no display"},
+        {"SDL_VIDEODRIVER=dummy ./zephyrant --profile $PROFILE", 2, "OpenGL ES 3.0"},
         {"./playtest /nowhere", 2, "/nowhere"},
         {"echo dance | ./playtest -", 1, "line 1"},
         {"printf 'until MainMenuScene\\nclick ContinueButton' | ./playtest -", 1, "interactable"},
@@ -60,12 +65,56 @@ TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
 TEST_F(Programs, AGameInARealWindowSavesWhenItIsToldToStopSlow) {
     const char* script = R"(xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
         ./zephyrant --profile $PROFILE --scene Village & game=$!
-        xdotool search --sync --onlyvisible --name Zephyrant >/dev/null; sleep 3
+        timeout 60 xdotool search --sync --onlyvisible --name Zephyrant >/dev/null; sleep 3
         kill -TERM $game; wait $game')";
     ASSERT_EQ(Run(script), 0) << Output;
     EXPECT_EQ(
         Run("printf 'until MainMenuScene\\nclick ContinueButton\\nuntil Village' | ./playtest --profile $PROFILE -"), 0)
         << Output;
+}
+
+/// A seam, a slope, a step and a gap on the way to a portal. No mistake on it is fatal.
+class ObstacleCourse : public Programs {
+protected:
+    ObstacleCourse() { WriteData("levels/Course.tmx", ReadFile(SourceFolder() / "tests/levels/Course.tmx").value()); }
+
+    const std::string Arguments = fmt::format(R"(--data "{}" --scene Course)", Options.DataFolder.string());
+};
+
+TEST_F(ObstacleCourse, IsWalkedAndJumpedThroughByAScript) {
+    const char* script = R"(until Course
+        hold Right
+        wait 4
+        state
+        hold Jump
+        wait 0.6
+        release Jump
+        wait 0.15
+        hold Jump
+        wait 3
+        state
+        press Use
+        until Spaceship)";
+    ASSERT_EQ(Run(fmt::format("echo '{}' | ./playtest {} -", script, Arguments)), 0) << Output;
+    EXPECT_THAT(Split(Output, "\n"), testing::ElementsAre(ContainsRegex(R"("hero":\{"x":19\.6[0-9]*,"y":5\.0)"),
+                                                          ContainsRegex(R"("hero":\{"x":35\.6[0-9]*,"y":7\.0)")));
+}
+
+// The keys are pressed over and over until the portal has been entered, so the game may run at any speed.
+TEST_F(ObstacleCourse, IsWalkedAndJumpedThroughByRealKeysInARealWindowSlow) {
+    const std::string script = fmt::format(R"(xvfb-run -a -s '-screen 0 640x360x24' sh -c '
+        ./zephyrant --profile "$PROFILE" --size 640x360 {} & game=$!
+        for attempt in $(seq 150); do
+            grep -qs Spaceship "$PROFILE/analytics.jsonl" && break
+            kill -0 $game || break
+            xdotool keydown d keydown space sleep 0.6 keyup space sleep 0.5 key e keyup d
+        done
+        kill -TERM $game; wait $game')",
+                                           Arguments);
+    EXPECT_EQ(Run(script), 0) << Output;
+    EXPECT_THAT(Output, testing::Not(HasSubstr("error")));
+    EXPECT_THAT(ReadFile(Options.ProfileFolder / "analytics.jsonl").value_or(""),
+                HasSubstr(R"("event":"SceneUnlocked","data":{"Scene":"Spaceship")"));
 }
 
 TEST_F(Programs, AnInstalledGameStandsOnItsOwnSlow) {
