@@ -129,7 +129,7 @@ TEST_F(Programs, AnInstalledGameStandsOnItsOwnSlow) {
         eval "$(sed -n "s/^Exec=/exec /p" "$PROFILE"/*/share/applications/*.desktop) --profile $PROFILE --scene Village &"
         game=$!
         window=$(timeout 60 xdotool search --sync --onlyvisible --name Zephyrant); sleep 3
-        xprop -id $window -len 8 -notype 32c _NET_WM_ICON
+        xprop -id $window -len 16 -notype 32c _NET_WM_ICON
         kill -TERM $game; wait $game')";
     EXPECT_EQ(Run(script), 0);
     EXPECT_THAT(Output, testing::StartsWith("_NET_WM_ICON = 64, 64"));
