@@ -2,6 +2,13 @@
 
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Unloading it would leave what its globals point to looking like a leak.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace zephyrant {
 
 namespace fs = std::filesystem;

@@ -88,23 +88,30 @@ TEST_F(PreferencesStore, AProcessKilledWhileFlushingLeavesAReadableStore) {
     Save(0);
     int last = 0;
     for (int round = 0; round < 40; ++round) {
+        int flushes[2];
+        ASSERT_EQ(pipe(flushes), 0);
         const pid_t child = fork();
         while (child == 0) {
             Store().SetInt("Saved", ++last);
             Store().SetString("Bulk", std::string(20000, static_cast<char>('a' + last % 26)));
-            Store().Flush();
+            if (!Store().Flush() || write(flushes[1], "", 1) != 1)
+                _exit(1);
         }
+        // However slow the machine, the child is among its flushes before the moment is drawn.
+        char first = 0;
+        close(flushes[1]);
+        ASSERT_EQ(read(flushes[0], &first, 1), 1);
         usleep(static_cast<useconds_t>(random.Range(200, 20000)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        close(flushes[0]);
 
         Restart();
         ASSERT_FALSE(Store().WasDamaged());
-        ASSERT_GE(Store().GetInt("Saved", -1), last);
+        ASSERT_GT(Store().GetInt("Saved", -1), last);
         last = Store().GetInt("Saved");
-        ASSERT_EQ(Store().GetString("Bulk"), std::string(last > 0 ? 20000 : 0, static_cast<char>('a' + last % 26)));
+        ASSERT_EQ(Store().GetString("Bulk"), std::string(20000, static_cast<char>('a' + last % 26)));
     }
-    EXPECT_GT(last, 0);
 }
 
 } // namespace
