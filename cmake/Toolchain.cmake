@@ -17,6 +17,8 @@ set(ZEPHYRANT_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitiz
 if(ZEPHYRANT_SANITIZERS)
     add_compile_options(-fsanitize=${ZEPHYRANT_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${ZEPHYRANT_SANITIZERS})
+    # Clang 14 cannot put this check into a coroutine.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
 find_program(CCACHE ccache)

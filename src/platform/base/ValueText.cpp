@@ -47,42 +47,56 @@ void ThrowMalformed(std::string_view text, std::string_view what) {
     throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, what));
 }
 
-template <OneOf<bool, int, float, double, std::string, Vec2, Vec3, Vec4, Color, Rect> T>
-T ValueText<T>::Parse(std::string_view text) {
-    if constexpr (std::same_as<T, bool>) {
-        return Required(ParseBool(text), text, "true or false");
-    } else if constexpr (std::same_as<T, int>) {
-        return Required(ParseInt(text), text, "an integer");
-    } else if constexpr (std::same_as<T, float>) {
-        return Required(ParseFloat(text), text, "a number");
-    } else if constexpr (std::same_as<T, double>) {
-        return Required(ParseDouble(text), text, "a number");
-    } else if constexpr (std::same_as<T, std::string>) {
-        return std::string(text);
-    } else if constexpr (std::same_as<T, Vec2>) {
-        const auto both = ParseFloat(text);
-        return both ? Vec2(*both) : Vec2(ParseNumbers(text, 2, 2, 0, "\"x,y\""));
-    } else if constexpr (std::same_as<T, Vec3>) {
-        return Vec3(ParseNumbers(text, 2, 3, 0, "\"x,y,z\""));
-    } else if constexpr (std::same_as<T, Vec4>) {
-        return ParseNumbers(text, 4, 4, 0, "four numbers");
-    } else if constexpr (std::same_as<T, Rect>) {
-        const Vec4 numbers = ParseNumbers(text, 4, 4, 0, "\"x,y,width,height\"");
-        return Rect::FromSize({numbers.x, numbers.y}, {numbers.z, numbers.w});
-    } else {
-        return ParseColor(Trim(text));
-    }
+template <>
+bool ValueText<bool>::Parse(std::string_view text) {
+    return Required(ParseBool(text), text, "true or false");
 }
 
-template struct ValueText<bool>;
-template struct ValueText<int>;
-template struct ValueText<float>;
-template struct ValueText<double>;
-template struct ValueText<std::string>;
-template struct ValueText<Vec2>;
-template struct ValueText<Vec3>;
-template struct ValueText<Vec4>;
-template struct ValueText<Color>;
-template struct ValueText<Rect>;
+template <>
+int ValueText<int>::Parse(std::string_view text) {
+    return Required(ParseInt(text), text, "an integer");
+}
+
+template <>
+float ValueText<float>::Parse(std::string_view text) {
+    return Required(ParseFloat(text), text, "a number");
+}
+
+template <>
+double ValueText<double>::Parse(std::string_view text) {
+    return Required(ParseDouble(text), text, "a number");
+}
+
+template <>
+std::string ValueText<std::string>::Parse(std::string_view text) {
+    return std::string(text);
+}
+
+template <>
+Vec2 ValueText<Vec2>::Parse(std::string_view text) {
+    const auto both = ParseFloat(text);
+    return both ? Vec2(*both) : Vec2(ParseNumbers(text, 2, 2, 0, "\"x,y\""));
+}
+
+template <>
+Vec3 ValueText<Vec3>::Parse(std::string_view text) {
+    return Vec3(ParseNumbers(text, 2, 3, 0, "\"x,y,z\""));
+}
+
+template <>
+Vec4 ValueText<Vec4>::Parse(std::string_view text) {
+    return ParseNumbers(text, 4, 4, 0, "four numbers");
+}
+
+template <>
+Rect ValueText<Rect>::Parse(std::string_view text) {
+    const Vec4 numbers = ParseNumbers(text, 4, 4, 0, "\"x,y,width,height\"");
+    return Rect::FromSize({numbers.x, numbers.y}, {numbers.z, numbers.w});
+}
+
+template <>
+Color ValueText<Color>::Parse(std::string_view text) {
+    return ParseColor(Trim(text));
+}
 
 } // namespace zephyrant

@@ -95,7 +95,8 @@ bool Navigator::IsCandidate(const Selectable* control) const {
 void Navigator::TakeFocus() {
     std::vector<Selectable*> choices = scope_->Object().GetComponentsInChildren<Selectable>();
     // A window's own controls, such as its close button, come first in the tree but are wanted last.
-    std::ranges::stable_partition(choices, [](const Selectable* control) { return !control->IsLastResort; });
+    std::stable_partition(choices.begin(), choices.end(),
+                          [](const Selectable* control) { return !control->IsLastResort; });
     choices.insert(choices.begin(), {scope_->LastSelected.Get(), scope_->First.Get()});
     const auto choice =
         std::ranges::find_if(choices, [this](const Selectable* control) { return IsCandidate(control); });
