@@ -71,6 +71,15 @@ TEST_F(SavedProgressTest, QuittingAndContinuingGivesTheSameHero) {
     EXPECT_EQ(Quest("QuestMill0").CurrentCondition()->ToString(), "Find Gear: 1/3");
 }
 
+TEST_F(SavedProgressTest, LoadingTwiceBuysNothingTwice) {
+    Play();
+    Relaunch();
+    int purchases = 0;
+    const Subscription watch = Ability("Charge")->IsPurchased.Subscribe([&](bool) { ++purchases; });
+    ASSERT_TRUE(SettingsService::LoadGame() && SettingsService::LoadGame());
+    EXPECT_EQ(purchases, 1);
+}
+
 TEST_F(SavedProgressTest, OnlyTheVolumeIsKeptBeforeTheTutorialIsCompleted) {
     SettingsService::SetVolume(0.25f);
     Relaunch();

@@ -1,6 +1,7 @@
 #include "abilities/model/CreatureAbilityController.h"
 #include "core/model/HudObjects.h"
 #include "core/model/SceneFlowService.h"
+#include "core/model/ScriptLocalization.h"
 #include "core/model/SettingsService.h"
 #include "core/model/ZEFGameViewModel.h"
 #include "core/view/GlobalGameService.h"
@@ -8,6 +9,7 @@
 #include "creatures/model/MyCharacterViewModel.h"
 #include "kits/filters/CameraFilters.h"
 #include "kits/mvvm/SceneManagementService.h"
+#include "platform/online/LocalAdNetwork.h"
 #include "platform/online/LocalAnalytics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
@@ -105,6 +107,40 @@ TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {
     Play("until Village\nwait 1");
     EXPECT_FALSE(Camera::Main()->RequireComponent<RainbowFilter>().IsEnabled());
     EXPECT_FALSE(Service<World>().IsLoaded("Lair"));
+}
+
+TEST_F(SceneFlow, TheVillageHasABannerAndLeavingABattleDrawsForAnAdvertisement) {
+    const auto& network = Service<LocalAdNetwork>();
+    Launch("Village");
+    EXPECT_TRUE(network.IsBannerShown());
+    Play("travel Spaceship\nuntil Spaceship");
+    EXPECT_FALSE(network.IsBannerShown());
+    EXPECT_EQ(network.Showing(), AdKind::None);
+
+    const auto shownAfterDrawing = [&](int draw) {
+        std::uint64_t seed = 0;
+        while (Random(seed).Range(0, 100) != draw)
+            ++seed;
+        GameRandom() = Random(seed);
+        Service<EventBus>().Publish(
+            SceneLoadingEvent{SceneState::Unloaded, "Spaceship", SceneFlowService::CurrentRootScene()});
+        const AdKind shown = network.Showing();
+        Service<LocalAdNetwork>().Close();
+        return shown;
+    };
+    EXPECT_EQ(shownAfterDrawing(32), AdKind::RewardedVideo);
+    EXPECT_EQ(shownAfterDrawing(33), AdKind::Interstitial);
+    EXPECT_EQ(shownAfterDrawing(87), AdKind::Interstitial);
+    EXPECT_EQ(shownAfterDrawing(88), AdKind::None);
+    GlobalGameService::Instance().AdvertisementDisabled = true;
+    EXPECT_EQ(shownAfterDrawing(32), AdKind::None);
+}
+
+TEST_F(SceneFlow, ASurvivalLevelBeginsWithItsHintWhichGoesWithIt) {
+    LaunchArena("<Object><SurvivalLevelSettingsListener/></Object>");
+    EXPECT_EQ(GlobalGameService::MessageText(), ScriptLocalization::GUI::DefeatAllMonsters());
+    Play("travel Village\nuntil Village");
+    EXPECT_EQ(GlobalGameService::MessageText(), "");
 }
 
 TEST_F(SceneFlow, OnlyAPurchasedPassiveJoinsTheHerosList) {

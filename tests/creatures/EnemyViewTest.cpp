@@ -1,11 +1,13 @@
 #include "core/model/ZEFGameViewModel.h"
 #include "creatures/EnemyTest.h"
 #include "creatures/view/TerrainSensors.h"
+#include "items/model/AbstractItemController.h"
 #include "items/view/AbstractItemView.h"
 #include "level/UniversalBullet.h"
 #include "platform/animation/Animator.h"
 #include "platform/online/LocalAnalytics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/WorldText.h"
 
 namespace zephyrant {
@@ -91,6 +93,40 @@ TEST_F(EnemyViewTest, ADeathReportsItsBattleDropsGoldAndLeavesTheObjectReadyForI
     EXPECT_EQ(All<AbstractItemView>().size(), 1u);
     EXPECT_EQ(deaths, 2);
     EXPECT_THAT(battles, ElementsAre(testing::FloatNear(2, 0.05f)));
+}
+
+TEST_F(EnemyViewTest, TheGoldIsRolledWithTheKillersLevelAndLuckIfThereIsAKiller) {
+    Start();
+    Hero().Level = 40;
+    Hero().AddTimedModifier(
+        std::make_shared<PropertiesModifier>(PropertiesModifier{"Luck", 0, 2, PropertiesModifierType::Add}));
+    for (const bool byHero : {true, false}) {
+        EnemyView& enemy = Puppet("AlienGuard", 40);
+        const Random dice = GameRandom();
+        const auto expected =
+            AbstractItemController::Instance().CreateGold(enemy.Enemy().Level(), byHero ? 40 : 1, byHero ? 2 : 0);
+        GameRandom() = dice;
+        enemy.ExecuteAddDamage({.Value = 1000, .Source = byHero ? Share(Hero()) : nullptr});
+        AbstractItemView& loot = *All<AbstractItemView>().at(0);
+        EXPECT_EQ(loot.Model().ToString(), expected->ToString());
+        loot.Object().DestroyNow();
+    }
+}
+
+TEST_F(EnemyViewTest, ABossShakesTheCameraLongerThanAnyOtherEnemy) {
+    Start();
+    RunSeconds(3);
+    const SceneObject& camera = Camera::Main()->Object();
+    const Vec2 rest = camera.Position();
+    const auto shakesFor = [&](double seconds) { return RunUntil([&] { return glm::distance(camera.Position(), rest) > 0.005f; }, seconds); };
+    for (const int bonus : {999, 1000}) {
+        EnemyView& enemy = Puppet("AlienGuard", 40);
+        enemy.Enemy().ExperienceBonus = bonus;
+        enemy.ExecuteAddDamage({.Value = 1000});
+        EXPECT_TRUE(shakesFor(0.2));
+        RunSeconds(0.35);
+        EXPECT_EQ(shakesFor(0.2), bonus == 1000);
+    }
 }
 
 TEST_F(EnemyViewTest, WalksAtItsSpeedIsKnockedBackwardsAndCharges) {

@@ -2,6 +2,9 @@
 
 #include "kits/mvvm/CommandSignal.h"
 
+#include <string>
+#include <vector>
+
 namespace zephyrant {
 
 struct LoadVillageSceneCommand : CommandWith<std::string> {};
@@ -11,5 +14,10 @@ struct LoadMainMenuCommand : CommandWith<std::string> {};
 struct NextQuestCommand : CommandWith<std::string> {};
 struct NewGameCommand : CommandBase {};
 struct LoadGameCommand : CommandBase {};
+
+/// A plain record, which no signal carries.
+struct LoadScenesWithScreenCommand {
+    std::vector<std::string> ScenesToLoad;
+};
 
 } // namespace zephyrant

@@ -38,9 +38,13 @@ void AnnounceUnlock(const std::string& location) {
 
 const std::vector<std::shared_ptr<GameMapViewModel>>& GameMapController::AllMaps() {
     if (allMaps_.empty())
-        for (const char* name : LocationNames)
-            allMaps_.push_back(CreateGameMap(name));
+        InitMaps();
     return allMaps_;
+}
+
+void GameMapController::InitMaps() {
+    for (const char* name : LocationNames)
+        allMaps_.push_back(CreateGameMap(name));
 }
 
 std::shared_ptr<GameMapViewModel> GameMapController::CreateGameMap(const std::string& name) {

@@ -12,6 +12,14 @@ public:
     ObservableProperty<std::string> Name;
     /// Unlocked. Every assignment of true shows the hero a notice.
     ObservableProperty<bool> IsEnabled;
+
+    static void Describe(auto& type) {
+        type.Transient("Name", &GameMapViewModel::Name);
+        type.Field("IsEnabled", &GameMapViewModel::IsEnabled);
+    }
+
+    void Write(SerializerStream& stream) const override;
+    void Read(const SerializerStream& stream) override;
 };
 
 } // namespace zephyrant

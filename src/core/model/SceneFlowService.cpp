@@ -60,11 +60,11 @@ void SceneFlowService::LoadScene(const std::string& nextScene, std::optional<Vec
         return;
     }
     UnlockScene(nextScene);
-    ChangeScene(nextScene, newPosition);
+    LoadSceneImpl(nextScene, newPosition);
 }
 
 void SceneFlowService::ReloadScene() {
-    ChangeScene(ZEFGameViewModel::Instance().SceneName(), std::nullopt);
+    LoadSceneImpl(ZEFGameViewModel::Instance().SceneName(), std::nullopt);
 }
 
 void SceneFlowService::Setup() {
@@ -76,18 +76,18 @@ void SceneFlowService::Setup() {
     }));
 }
 
-void SceneFlowService::ChangeScene(const std::string& nextScene, std::optional<Vec2> newPosition) {
+void SceneFlowService::LoadSceneImpl(const std::string& nextScene, std::optional<Vec2> newPosition) {
     HudObjects::ShowCamera(false);
     SettingsService::SaveGame();
     newPosition_ = newPosition;
-    pendingScene_ = nextScene;
+    loadOnUnloadSceneName_ = nextScene;
     Publish(UnloadSceneCommand{ZEFGameViewModel::Instance().SceneName()});
 }
 
 void SceneFlowService::OnSceneStep(const SceneLoadingEvent& event) {
-    if (event.State == SceneState::Destructed && pendingScene_) {
-        Publish(LoadSceneCommand{*std::exchange(pendingScene_, std::nullopt)});
-    } else if (event.State == SceneState::Loaded && pendingScene_) {
+    if (event.State == SceneState::Destructed && loadOnUnloadSceneName_) {
+        Publish(LoadSceneCommand{*std::exchange(loadOnUnloadSceneName_, std::nullopt)});
+    } else if (event.State == SceneState::Loaded && loadOnUnloadSceneName_) {
         // The request came between two scenes, when there was none to unload.
         HudObjects::ShowCamera(false);
         Publish(UnloadSceneCommand{event.Name});

@@ -38,10 +38,10 @@ public:
 
 private:
     void TravelTo(const std::string& nextScene) { LoadScene(nextScene); }
-    void ChangeScene(const std::string& nextScene, std::optional<Vec2> newPosition);
+    void LoadSceneImpl(const std::string& nextScene, std::optional<Vec2> newPosition);
     void OnSceneStep(const SceneLoadingEvent& event);
 
-    std::optional<std::string> pendingScene_;
+    std::optional<std::string> loadOnUnloadSceneName_;
     std::optional<Vec2> newPosition_;
 };
 

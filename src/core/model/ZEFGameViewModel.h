@@ -39,6 +39,26 @@ public:
     CommandSignal<LoadVillageSceneCommand> LoadVillageScene{*this};
     CommandSignal<LoadBattleSceneCommand> LoadBattleScene{*this};
     CommandSignal<LoadMainMenuCommand> LoadMainMenu{*this};
+
+    static void Describe(auto& type) {
+        using Root = ZEFGameViewModel;
+        type.Field("Player", &Root::Player);
+        type.Field("SceneName", &Root::SceneName);
+        type.Field("ZEFGameType", &Root::ZEFGameType);
+        type.Field("LastKilled", &Root::LastKilled);
+        type.Field("IsTutorialCompleted", &Root::IsTutorialCompleted);
+        type.Field("Enemies", &Root::Enemies);
+        type.Field("Quests", &Root::Quests);
+        type.Field("GameMaps", &Root::GameMaps);
+        type.Command("LoadVillageScene", &Root::LoadVillageScene);
+        type.Command("LoadBattleScene", &Root::LoadBattleScene);
+        type.Command("LoadMainMenu", &Root::LoadMainMenu);
+        type.Command("NextQuest", &Root::NextQuest);
+    }
+
+    /// The whole state as one record. A saved game is not this, but what SettingsService picks from it.
+    void Write(SerializerStream& stream) const override;
+    void Read(const SerializerStream& stream) override;
 };
 
 } // namespace zephyrant

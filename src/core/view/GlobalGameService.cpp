@@ -94,6 +94,7 @@ void GlobalGameService::Setup() {
         if (event.Ability->Descriptor().IsPassive)
             ZEFGameViewModel::Instance().Player()->PassiveAbilities.Add(event.Ability);
     }));
+    pause_ = HudObjects::Find("PauseText");
     HudObjects::Open(MessageLine);
     SetText("");
     Keep(OnEvent<SceneLoadingEvent>().Subscribe([this](const SceneLoadingEvent& event) { OnSceneStep(event); }));
@@ -108,13 +109,16 @@ void GlobalGameService::Setup() {
 
 Routine GlobalGameService::SetupAsync() {
     co_await consentGate_.CheckGdpr(GDPR);
-    Guard([] { AppodealAdapter::Instance().Init(); });
+    InitAds();
+}
+
+void GlobalGameService::InitAds() {
+    Log::Guard([] { AppodealAdapter::Instance().Init(); });
 }
 
 void GlobalGameService::OnUpdate() {
-    if (Kernel::IsLoaded() && GameClock().TimeScale() != 0)
-        if (SceneObject* pauseText = HudObjects::Find("PauseText"))
-            pauseText->SetActive(false);
+    if (pause_ && Kernel::IsLoaded() && GameClock().TimeScale() != 0)
+        pause_->SetActive(false);
 }
 
 void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) const {

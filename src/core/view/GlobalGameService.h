@@ -46,6 +46,8 @@ public:
     /// The same, unless the wheel is missing or already shown.
     static void ShowGambleAdvertisement();
     static void OpenAdLink() {}
+    /// A failure is logged, and the game goes on without advertising.
+    static void InitAds();
 
     void OnCreate() override;
     void Setup() override;
@@ -57,6 +59,7 @@ private:
     static void OnSceneInstantiated(SceneRoot& scene);
 
     ConsentGate consentGate_;
+    Handle<SceneObject> pause_;
 };
 
 } // namespace zephyrant

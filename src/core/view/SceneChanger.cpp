@@ -34,20 +34,20 @@ void SceneChanger::OnEnable() {
 
 void SceneChanger::LoadScene() {
     double& lastTime = Service<LastSceneRequest>().Time;
-    if (SceneNameToLoad.empty() || hasAsked_ || GameClock().RealTime() - lastTime < SecondsBetweenRequests)
+    if (SceneNameToLoad.empty() || onlyOnceFlag_ || GameClock().RealTime() - lastTime < SecondsBetweenRequests)
         return;
     lastTime = GameClock().RealTime();
-    hasAsked_ = true;
+    onlyOnceFlag_ = true;
     SceneFlowService::Instance().LoadScene(SceneNameToLoad, ChangePosition ? std::optional(NewPosition) : std::nullopt);
 }
 
 void ItemButtonSceneChanger::OnEnable() {
-    hasAsked_ = false;
+    onlyOnceFlag_ = false;
     KeepWhileEnabled(RequireComponent<Button>().OnClick.Subscribe([this] { Execute(); }));
 }
 
 void ItemButtonSceneChanger::Execute() {
-    if (!std::exchange(hasAsked_, true))
+    if (!std::exchange(onlyOnceFlag_, true))
         SceneFlowService::Instance().LoadScene(RequireComponent<ItemButton>().LabelText());
 }
 

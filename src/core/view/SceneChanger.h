@@ -28,12 +28,12 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { hasAsked_ = false; }
-    void KernelLoaded() override { hasAsked_ = false; }
+    void OnDisable() override { onlyOnceFlag_ = false; }
+    void KernelLoaded() override { onlyOnceFlag_ = false; }
 
 private:
     Handle<ActiveObject> activeObject_;
-    bool hasAsked_ = false;
+    bool onlyOnceFlag_ = false;
 };
 
 /// On a row of a list: a click asks for the scene that the row names, once until it is disabled.
@@ -44,7 +44,7 @@ public:
     void OnEnable() override;
 
 private:
-    bool hasAsked_ = false;
+    bool onlyOnceFlag_ = false;
 };
 
 } // namespace zephyrant

@@ -228,7 +228,7 @@ void TutorialChain::SetTuturialButtonEffect(std::string_view path) {
 
 void TutorialChain::MarkHighlightedControls() {
     for (const Highlight& highlight : effects_)
-        highlight.Control->RequireComponent<Image>().OverrideSprite =
+        highlight.First->RequireComponent<Image>().OverrideSprite =
             AbstractItemView::LoadSubSprite("Armors", "Notify");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Pair.h"
 #include "core/model/ScriptLocalization.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Selectable.h"
@@ -18,10 +19,8 @@ public:
     void ClearTutorial();
 
 private:
-    struct Highlight {
-        Handle<Button> Control;
-        ColorSet Colors;
-    };
+    /// A control and the colours that it had before.
+    using Highlight = Pair<Handle<Button>, ColorSet>;
 
     /// Paths below the HUD.
     struct Controls {

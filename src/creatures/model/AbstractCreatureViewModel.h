@@ -65,6 +65,7 @@ public:
 
     static void Describe(auto& type) {
         using Creature = AbstractCreatureViewModel;
+        type.Transient("CreaturePropertiesComputed", &Creature::CreaturePropertiesComputed);
         type.Field("CreatureState", &Creature::CreatureState);
         type.Field("AttackState", &Creature::AttackState);
         type.Field("Level", &Creature::Level);
@@ -73,8 +74,33 @@ public:
         type.Field("IsFacingRight", &Creature::IsFacingRight);
         type.Field("CreatureProperties", &Creature::CreatureProperties);
         type.Field("CreatureEquipment", &Creature::CreatureEquipment);
+        type.Field("Ability1", &Creature::Ability1);
+        type.Field("Ability2", &Creature::Ability2);
+        type.Field("Ability3", &Creature::Ability3);
+        type.Field("Ability4", &Creature::Ability4);
         type.Field("IsAbilitiesEnabled", &Creature::IsAbilitiesEnabled);
+        type.Transient("AttackDescriptorOverride", &Creature::AttackDescriptorOverride);
+        type.Field("LastTarget", &Creature::LastTarget);
+        type.Field("LastAttacker", &Creature::LastAttacker);
         type.Field("Name", &Creature::Name);
+        type.Transient("PropertiesModifiers", &Creature::PropertiesModifiers);
+        type.Transient("ViewModifiers", &Creature::ViewModifiers);
+        type.Command("AddHealth", &Creature::AddHealth);
+        type.Command("AddEnergy", &Creature::AddEnergy);
+        type.Command("AddDamage", &Creature::AddDamage);
+        type.Command("StartAttack", &Creature::StartAttack);
+        type.Command("StopAttack", &Creature::StopAttack);
+        type.Command("ExecuteAbility", &Creature::ExecuteAbility);
+        type.Command("Attack", &Creature::Attack);
+        type.Command("Jump", &Creature::Jump);
+        type.Command("Charge", &Creature::Charge);
+        type.Command("Block", &Creature::Block);
+        type.Command("Parry", &Creature::Parry);
+        type.Command("Stun", &Creature::Stun);
+        type.Command("Knockback", &Creature::Knockback);
+        type.Command("Heal", &Creature::Heal);
+        type.Command("SetImmortal", &Creature::SetImmortal);
+        type.Command("PlaySound", &Creature::PlaySound);
     }
 
     /// The effective stats.

@@ -31,6 +31,16 @@ struct AttackDescriptor {
     float KillMargin = 0;
     float Knockback = 0;
     Handle<SceneObject> FirePointOverride;
+
+    static void Describe(auto& type) {
+        type.Field("DamageBuff", &AttackDescriptor::DamageBuff);
+        type.Field("BulletLifeTime", &AttackDescriptor::BulletLifeTime);
+        type.Field("IgnoreDefence", &AttackDescriptor::IgnoreDefence);
+        type.Field("IsBulletChild", &AttackDescriptor::IsBulletChild);
+        type.Field("AttackTypeOverride", &AttackDescriptor::AttackTypeOverride);
+        type.Field("KillMargin", &AttackDescriptor::KillMargin);
+        type.Field("Knockback", &AttackDescriptor::Knockback);
+    }
 };
 
 } // namespace zephyrant

@@ -24,6 +24,15 @@ struct Damage {
     float KillMargin = 0;
     /// A melee hit knocks back with at least 1.
     float Knockback = 0;
+
+    static void Describe(auto& type) {
+        type.Field("Value", &Damage::Value);
+        type.Field("IsCritical", &Damage::IsCritical);
+        type.Field("WeaponAttackType", &Damage::WeaponAttackType);
+        type.Field("IgnoreDefence", &Damage::IgnoreDefence);
+        type.Field("KillMargin", &Damage::KillMargin);
+        type.Field("Knockback", &Damage::Knockback);
+    }
 };
 
 } // namespace zephyrant

@@ -59,12 +59,26 @@ void ApplyModifier(Stats& sum, const PropertiesModifier& modifier) {
             sum.*stat = modified((sum.*stat)());
 }
 
-void AddAttributeBonuses(Stats& sum) {
-    Increase(sum.AttackRate, static_cast<float>(sum.Dexterity()) * AttackRatePerDexterity);
-    Increase(sum.CriticalChance, static_cast<float>(sum.Dexterity()) * CriticalChancePerDexterity);
-    Increase(sum.CriticalDamage, static_cast<float>(sum.Strength()) * CriticalDamagePerStrength);
-    Increase(sum.MaxHealth, sum.Strength());
-    Increase(sum.MaxEnergy, sum.Science());
+/// Adds the attributes' bonuses on the way. Subscribers hear of the stats in this order.
+void Publish(const Stats& sum, Stats& effective) {
+    const auto dexterity = static_cast<float>(sum.Dexterity());
+    const auto strength = static_cast<float>(sum.Strength());
+    effective.AttackRate = dexterity * AttackRatePerDexterity + sum.AttackRate();
+    effective.ParryChance = std::min(1.0f, sum.ParryChance());
+    effective.BlockChance = sum.BlockChance();
+    effective.CriticalChance = dexterity * CriticalChancePerDexterity + sum.CriticalChance();
+    effective.CriticalDamage = strength * CriticalDamagePerStrength + sum.CriticalDamage();
+    effective.Damage = sum.Damage();
+    effective.Defence = sum.Defence();
+    effective.LifeSteal = sum.LifeSteal();
+    effective.MaxEnergy = SaturatingAdd(sum.MaxEnergy(), sum.Science());
+    effective.MaxHealth = SaturatingAdd(sum.MaxHealth(), sum.Strength());
+    effective.MovingSpeed = sum.MovingSpeed();
+    effective.Strength = sum.Strength();
+    effective.Dexterity = sum.Dexterity();
+    effective.Science = sum.Science();
+    effective.Healing = sum.Healing();
+    effective.Luck = sum.Luck();
 }
 
 } // namespace
@@ -77,9 +91,7 @@ void ComputeEffectiveStats(const AbstractCreatureViewModel& creature, CreaturePr
         AddEquipment(sum, *creature.CreatureEquipment());
     for (const PropertiesModifierPtr& modifier : creature.PropertiesModifiers)
         ApplyModifier(sum, *modifier);
-    AddAttributeBonuses(sum);
-    sum.ParryChance = std::min(1.0f, sum.ParryChance());
-    CopyProperties(effective, sum);
+    Publish(sum, effective);
 }
 
 } // namespace zephyrant

@@ -12,9 +12,9 @@ EnemyController& EnemyController::Instance() {
 }
 
 const StringMap<EnemyDescriptor>& EnemyController::Descriptors() {
-    if (!descriptors_)
-        descriptors_ = ReadEnemyDescriptors(Catalogue::Load("EnemyDescriptors"));
-    return *descriptors_;
+    if (!descriptorsCache_)
+        descriptorsCache_ = ReadEnemyDescriptors(Catalogue::Load("EnemyDescriptors"));
+    return *descriptorsCache_;
 }
 
 void EnemyController::InitializeEnemyProperties(EnemyViewModel& enemy) {

@@ -24,7 +24,7 @@ protected:
 private:
     static void Stamp(EnemyViewModel& enemy, const EnemyDescriptor& row);
 
-    std::optional<StringMap<EnemyDescriptor>> descriptors_;
+    std::optional<StringMap<EnemyDescriptor>> descriptorsCache_;
 };
 
 } // namespace zephyrant

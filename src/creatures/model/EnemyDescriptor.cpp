@@ -1,6 +1,7 @@
 #include "creatures/model/EnemyDescriptor.h"
 
 #include "core/model/Catalogue.h"
+#include "kits/mvvm/FieldTable.h"
 
 namespace zephyrant {
 
@@ -8,19 +9,7 @@ namespace {
 
 EnemyDescriptor ReadRow(const DataNode& element) {
     EnemyDescriptor row{.Name = element.Get("Name")};
-    Catalogue::Read(element, "Level", row.Level);
-    Catalogue::Read(element, "Health", row.Health);
-    Catalogue::Read(element, "Defence", row.Defence);
-    Catalogue::Read(element, "Damage", row.Damage);
-    Catalogue::Read(element, "HasMeleeAttack", row.HasMeleeAttack);
-    Catalogue::Read(element, "HasRangeAttack", row.HasRangeAttack);
-    Catalogue::Read(element, "DistanceOfSight", row.DistanceOfSight);
-    Catalogue::Read(element, "DistanceOfMeleeAttack", row.DistanceOfMeleeAttack);
-    Catalogue::Read(element, "DistanceOfRangeAttack", row.DistanceOfRangeAttack);
-    Catalogue::Read(element, "ExperienceBonus", row.ExperienceBonus);
-    Catalogue::Read(element, "IsFacingRight", row.IsFacingRight);
-    Catalogue::Read(element, "MovingSpeed", row.MovingSpeed);
-    Catalogue::Read(element, "AttackRate", row.AttackRate);
+    ForEachField<EnemyDescriptor>([&](std::string_view name, auto field) { Catalogue::Read(element, name, row.*field); });
     return row;
 }
 

@@ -24,6 +24,23 @@ struct EnemyDescriptor {
     float MovingSpeed = 0;
     /// Attacks a second.
     float AttackRate = 0;
+
+    /// The attributes of a row and the keys of its text form: everything but the name.
+    static void Describe(auto& type) {
+        type.Field("Level", &EnemyDescriptor::Level);
+        type.Field("Health", &EnemyDescriptor::Health);
+        type.Field("Defence", &EnemyDescriptor::Defence);
+        type.Field("Damage", &EnemyDescriptor::Damage);
+        type.Field("HasMeleeAttack", &EnemyDescriptor::HasMeleeAttack);
+        type.Field("HasRangeAttack", &EnemyDescriptor::HasRangeAttack);
+        type.Field("DistanceOfSight", &EnemyDescriptor::DistanceOfSight);
+        type.Field("DistanceOfMeleeAttack", &EnemyDescriptor::DistanceOfMeleeAttack);
+        type.Field("DistanceOfRangeAttack", &EnemyDescriptor::DistanceOfRangeAttack);
+        type.Field("ExperienceBonus", &EnemyDescriptor::ExperienceBonus);
+        type.Field("IsFacingRight", &EnemyDescriptor::IsFacingRight);
+        type.Field("MovingSpeed", &EnemyDescriptor::MovingSpeed);
+        type.Field("AttackRate", &EnemyDescriptor::AttackRate);
+    }
 };
 
 /// The rows by name. Throws DataError for a missing or repeated name and for a malformed vector.

@@ -19,6 +19,7 @@ public:
     /// Adds no experience: it only marks a boss.
     ObservableProperty<int> ExperienceBonus;
 
+    using BaseRecord = AbstractCreatureViewModel;
     static void Describe(auto& type) {
         type.Field("DistanceOfSight", &EnemyViewModel::DistanceOfSight);
         type.Field("DistanceOfRangeAttack", &EnemyViewModel::DistanceOfRangeAttack);

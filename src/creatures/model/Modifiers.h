@@ -23,6 +23,13 @@ struct PropertiesModifier {
     zephyrant::PropertiesModifierType PropertiesModifierType{};
     PropertiesModifierDeletionType DeletionType{};
 
+    static void Describe(auto& type) {
+        type.Field("Duration", &PropertiesModifier::Duration);
+        type.Field("Value", &PropertiesModifier::Value);
+        type.Field("PropertiesModifierType", &PropertiesModifier::PropertiesModifierType);
+        type.Field("DeletionType", &PropertiesModifier::DeletionType);
+    }
+
     /// Whether it heals or wounds its carrier once a second.
     bool IsHealthTicker() const {
         return PropertiesModifierType == PropertiesModifierType::AddPerSecond && Name == "Health";
@@ -35,6 +42,8 @@ struct ViewModifier {
     std::string Atlas;
     float Duration = 0;
     std::string Sprite;
+
+    static void Describe(auto& type) { type.Field("Duration", &ViewModifier::Duration); }
 };
 
 using PropertiesModifierPtr = std::shared_ptr<PropertiesModifier>;

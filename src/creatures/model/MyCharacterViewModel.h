@@ -39,6 +39,28 @@ public:
     CommandSignal<ThrowItemCommand> ThrowItem{*this};
     CommandSignal<PlayInfoCommand> PlayInfo{*this};
 
+    using BaseRecord = AbstractCreatureViewModel;
+    /// The hero's stored form is SavedHero's, not this table's.
+    static void Describe(auto& type) {
+        using Hero = MyCharacterViewModel;
+        type.Transient("Experience", &Hero::Experience);
+        type.Transient("ExperienceToNextLevel", &Hero::ExperienceToNextLevel);
+        type.Transient("ExperienceToPreviousLevel", &Hero::ExperienceToPreviousLevel);
+        type.Transient("BackpackLength", &Hero::BackpackLength);
+        type.Transient("GameResources", &Hero::GameResources);
+        type.Transient("HasDoubleJump", &Hero::HasDoubleJump);
+        type.Transient("Combo", &Hero::Combo);
+        type.Transient("Backpack", &Hero::Backpack);
+        type.Transient("PassiveAbilities", &Hero::PassiveAbilities);
+        type.Command("AddExperience", &Hero::AddExperience);
+        type.Command("AddLevel", &Hero::AddLevel);
+        type.Command("PickupItem", &Hero::PickupItem);
+        type.Command("PickupResource", &Hero::PickupResource);
+        type.Command("ShowNotification", &Hero::ShowNotification);
+        type.Command("ThrowItem", &Hero::ThrowItem);
+        type.Command("PlayInfo", &Hero::PlayInfo);
+    }
+
     /// When the held attack button last made an attack.
     Clock::WallTimePoint LastAttack;
     /// Turns the combo into attack speed; always among the modifiers.

@@ -15,6 +15,7 @@ public:
     void Restore(MyCharacterViewModel& hero) const;
 
 private:
+    std::string identifier_;
     int level_;
     int health_;
     int energy_;

@@ -41,6 +41,13 @@ void EnemyView::OnCreate() {
     Object().SetTag("Enemy");
 }
 
+std::shared_ptr<ViewModel> EnemyView::FetchViewModel(const std::string& identifier) {
+    auto record = ViewOf::FetchViewModel(identifier);
+    if (identifier.empty())
+        record->Identifier.insert(0, "EnemyView-");
+    return record;
+}
+
 void EnemyView::Bind() {
     EnemyViewModel& enemy = Enemy();
     BindProperty("CreatureState", enemy.CreatureState, &EnemyView::CreatureStateChanged);

@@ -82,7 +82,7 @@ public:
     void PlaySound(std::string_view path);
 
     /// What it aims at; null for nothing.
-    void SetTarget(SceneObject* target) { target_ = target; }
+    void SetTarget(SceneObject* target) { targetTransform_ = target; }
     /// Arms the melee zone for one hit.
     void MeleeAttack(bool playAnimation);
     /// Launches `BulletTemplate` a quarter of a second from now.
@@ -93,6 +93,7 @@ public:
     void OnCreate() override;
 
 protected:
+    std::shared_ptr<ViewModel> FetchViewModel(const std::string& identifier) override;
     void Bind() override;
     void AfterBind() override;
 
@@ -101,6 +102,7 @@ private:
 
     void AttackStateChanged(AttackState state);
     Routine AttackLoop();
+    void ActivateMeleeAttack();
     void OnMeleeContact(Collider& other);
     void LaunchBullet();
 
@@ -110,6 +112,7 @@ private:
     void ShowDefence(std::string_view term);
     void KnockbackExecuted(const KnockbackCommand& command);
     void CreatureStateChanged(CreatureState state);
+    void TrySetStartBattleTime();
     void TrySetEndBattleTime();
     void GenerateLoot();
     void ShowDeath();
@@ -119,7 +122,7 @@ private:
     Handle<Collider> meleeCollider_;
     Handle<PlatformChecker> platformSensor_;
     Handle<WallChecker> wallSensor_;
-    Handle<SceneObject> target_;
+    Handle<SceneObject> targetTransform_;
     Vec2 initScale_{1};
     float standingFriction_ = 0;
 
@@ -128,7 +131,8 @@ private:
     // Game time.
     double nextAttack_ = 0;
     double reelsUntil_ = 0;
-    std::optional<double> battleStart_;
+    /// When the battle with it began.
+    std::optional<double> battleTime_;
 };
 
 } // namespace zephyrant

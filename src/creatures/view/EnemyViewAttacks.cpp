@@ -33,7 +33,7 @@ Routine EnemyView::AttackLoop() {
         // The deadline outlives the loop, so stopping and starting again attacks no sooner.
         while (!HasReached(GameClock().Time(), nextAttack_))
             co_await WaitSeconds(nextAttack_ - GameClock().Time());
-        if (Enemy().HasMeleeAttack() && (!target_ || IsInMeleeDistance(target_->Position())))
+        if (Enemy().HasMeleeAttack() && (!targetTransform_ || IsInMeleeDistance(targetTransform_->Position())))
             MeleeAttack(true);
         else if (Enemy().HasRangeAttack())
             RangeAttack(true);
@@ -47,6 +47,10 @@ Routine EnemyView::AttackLoop() {
 void EnemyView::MeleeAttack(bool playAnimation) {
     if (playAnimation)
         PlayAnimation("MeleeAttack");
+    ActivateMeleeAttack();
+}
+
+void EnemyView::ActivateMeleeAttack() {
     meleeCollider_->SetEnabled(true);
     isMeleeArmed_ = true;
 }
@@ -69,8 +73,8 @@ void EnemyView::LaunchBullet() {
     UniversalBullet& bullet = Launch(BulletTemplate, FirePoint->Position());
     if (auto* muzzle = FirePoint->GetComponent<zephyrant::Animator>(); muzzle && muzzle->HasState("Fire"))
         muzzle->Play("Fire");
-    if (target_)
-        bullet.SetTargetPosition(target_.Get());
+    if (targetTransform_)
+        bullet.SetTargetPosition(targetTransform_.Get());
 }
 
 UniversalBullet& EnemyView::Launch(const Template& bulletTemplate, Vec2 position) {

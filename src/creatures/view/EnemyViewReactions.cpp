@@ -49,8 +49,7 @@ void EnemyView::HealthChanged(int value) {
     if (isHealed)
         return;
     ShowHit();
-    if (!battleStart_)
-        battleStart_ = GameClock().Time();
+    TrySetStartBattleTime();
 }
 
 void EnemyView::ShowText(std::string text, Color color, double seconds) {
@@ -90,8 +89,13 @@ void EnemyView::CreatureStateChanged(CreatureState state) {
     SceneObjectExtensions::Despawn(Object());
 }
 
+void EnemyView::TrySetStartBattleTime() {
+    if (!battleTime_)
+        battleTime_ = GameClock().Time();
+}
+
 void EnemyView::TrySetEndBattleTime() {
-    if (const auto start = std::exchange(battleStart_, std::nullopt)) {
+    if (const auto start = std::exchange(battleTime_, std::nullopt)) {
         Analytics::Instance().CustomEvent(
             "EnemyDeath", {{"Name", Enemy().Name()},
                            {"Scene", Object().GetScene().Name},

@@ -1,10 +1,10 @@
 #include "creatures/view/WeaponView.h"
 
 #include "abilities/strategies/HammerStrategies.h"
+#include "core/view/GlobalGameService.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "creatures/view/EnemyView.h"
 #include "engine/extensions/SceneObjectExtensions.h"
-#include "engine/resources/VelkResource.h"
 #include "items/view/AbstractItemView.h"
 #include "kits/pooling/Spawner.h"
 #include "level/UniversalBullet.h"
@@ -94,7 +94,7 @@ void WeaponView::OnTriggerEnter(Collider& other) {
 
 Template WeaponView::TemplateFor(const AttackDescriptor& descriptor) {
     if (!descriptor.BulletTemplateOverride.empty())
-        return VelkResource::Find<Template>(Res::Template, descriptor.BulletTemplateOverride);
+        return GlobalGameService::GetResource<Template>(descriptor.BulletTemplateOverride, Res::Template);
     const WeaponViewModel* weapon = Weapon();
     const bool isGauntlet = weapon && weapon->WeaponAnimationType() == WeaponAnimationType::Gauntlet;
     return isGauntlet ? GauntletBulletTemplate : BulletTemplate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/mvvm/Container.h"
 #include "kits/mvvm/ViewModel.h"
 #include "kits/mvvm/ViewModelRegistry.h"
 
@@ -26,6 +27,8 @@ public:
     virtual std::type_index RecordType() const = 0;
     /// A bare record that no rule knows of.
     virtual std::shared_ptr<ViewModel> CreateEmpty() const = 0;
+    /// The record of its kind that the container holds under that name; null when there is none.
+    virtual std::shared_ptr<ViewModel> Resolve(const Container& container, std::string_view name) const = 0;
 
 protected:
     /// Installs the command handlers and sets the first values of a new record. An override calls its base first.
@@ -48,6 +51,9 @@ public:
     const ViewModelRegistry<T>& Registry() const { return registry_; }
     std::type_index RecordType() const override { return typeid(T); }
     std::shared_ptr<ViewModel> CreateEmpty() const override { return std::make_shared<T>(); }
+    std::shared_ptr<ViewModel> Resolve(const Container& container, std::string_view name) const override {
+        return container.Resolve<T>(name);
+    }
 
 protected:
     void Initialize(ViewModel& record) override {

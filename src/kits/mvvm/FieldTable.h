@@ -6,43 +6,110 @@
 
 namespace zephyrant {
 
-// A view model lists its stored properties once, and whatever goes through them one by one reads that table:
+// A record lists its members once, and whatever goes through them one by one reads that table:
 //
-//     static void Describe(auto& type) { type.Field("Level", &Hero::Level); }
-//
-// The table holds the class's own properties, not those of its base.
-
-/// Calls `visit(name, memberPointer)` for each entry of T's table.
-template <class T, class Visitor>
-void ForEachField(Visitor visit) {
-    struct {
-        Visitor& Field;
-    } type{visit};
-    T::Describe(type);
-}
+//     using BaseRecord = Creature;                      // only when the base has a table too
+//     static void Describe(auto& type) {
+//         type.Field("Level", &Hero::Level);            // a property or a list that is stored
+//         type.Transient("Combo", &Hero::Combo);        // one that is not
+//         type.Command("AddLevel", &Hero::AddLevel);
+//     }
 
 namespace detail {
 
-template <class Property>
-bool IsStored(const Property&, const SerializerStream& stream) {
-    return stream.IsDeep() || !std::is_convertible_v<typename Property::Value, std::shared_ptr<ViewModel>>;
+struct SkipEntry {
+    void operator()(std::string_view, auto) const {}
+};
+
+template <class OnField = SkipEntry, class OnTransient = SkipEntry, class OnCommand = SkipEntry>
+struct TableReader {
+    OnField Field;
+    OnTransient Transient;
+    OnCommand Command;
+};
+
+template <class T, class Reader>
+void ReadTablesFromBase(Reader& reader) {
+    if constexpr (requires { typename T::BaseRecord; })
+        ReadTablesFromBase<typename T::BaseRecord>(reader);
+    if constexpr (requires { T::Describe(reader); })
+        T::Describe(reader);
+}
+
+template <class Member>
+concept ListMember = requires {
+    typename Member::Element;
+};
+
+/// A property's value, or a list's element.
+template <class Member>
+struct Held {
+    using Type = typename Member::Value;
+};
+
+template <ListMember List>
+struct Held<List> {
+    using Type = typename List::Element;
+};
+
+template <class Value>
+inline constexpr bool IsViewModelPointer = false;
+template <class T>
+inline constexpr bool IsViewModelPointer<std::shared_ptr<T>> = std::is_base_of_v<ViewModel, T>;
+
+template <class Member>
+bool IsStored(const SerializerStream& stream) {
+    return stream.IsDeep() || !IsViewModelPointer<typename Held<Member>::Type>;
 }
 
 } // namespace detail
 
+/// Calls `visit(name, memberPointer)` for each stored member of T's own table.
+template <class T, class Visitor>
+void ForEachField(Visitor visit) {
+    detail::TableReader<Visitor&> reader{visit};
+    T::Describe(reader);
+}
+
+/// The same for every property and list, stored or not, those of T's bases first.
+template <class T, class Visitor>
+void ForEachProperty(Visitor visit) {
+    detail::TableReader<Visitor&, Visitor&> reader{visit, visit};
+    detail::ReadTablesFromBase<T>(reader);
+}
+
+/// The same for every command signal, those of T's bases first.
+template <class T, class Visitor>
+void ForEachCommand(Visitor visit) {
+    detail::TableReader<detail::SkipEntry, detail::SkipEntry, Visitor&> reader{{}, {}, visit};
+    detail::ReadTablesFromBase<T>(reader);
+}
+
 template <class T>
 void WriteProperties(const T& record, SerializerStream& stream) {
-    ForEachField<T>([&](std::string_view name, auto member) {
-        if (detail::IsStored(record.*member, stream))
+    ForEachField<T>([&]<class Member, class Owner>(std::string_view name, Member Owner::*member) {
+        if (!detail::IsStored<Member>(stream))
+            return;
+        if constexpr (detail::ListMember<Member>)
+            stream.WriteList(name, {(record.*member).begin(), (record.*member).end()});
+        else
             stream.Write(name, (record.*member)());
     });
 }
 
 template <class T>
 void ReadProperties(T& record, const SerializerStream& stream) {
-    ForEachField<T>([&]<class Property, class Owner>(std::string_view name, Property Owner::*member) {
-        if (detail::IsStored(record.*member, stream))
-            record.*member = stream.Read<typename Property::Value>(name);
+    ForEachField<T>([&]<class Member, class Owner>(std::string_view name, Member Owner::*member) {
+        if (!detail::IsStored<Member>(stream))
+            return;
+        if constexpr (detail::ListMember<Member>) {
+            const auto elements = stream.ReadList<typename Member::Element::element_type>(name);
+            (record.*member).Clear();
+            for (const auto& element : elements)
+                (record.*member).Add(element);
+        } else {
+            record.*member = stream.Read<typename Member::Value>(name);
+        }
     });
 }
 

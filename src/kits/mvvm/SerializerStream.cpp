@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace zephyrant {
 
 namespace {
@@ -50,6 +52,8 @@ JsonValue Scalar(const std::string& text) {
 
 struct SerializerStream::Json {
     JsonValue Record = JsonValue::object();
+    /// While writing: the nested records that this one lies in, and itself.
+    std::vector<const ViewModel*> Enclosing;
 
     const JsonValue* Find(std::string_view key) const {
         const auto found = Record.find(std::string(key));
@@ -145,7 +149,9 @@ void SerializerStream::WriteList(std::string_view key, const std::vector<std::sh
 
 SerializerStream SerializerStream::StreamOf(const ViewModel* record) const {
     SerializerStream stream(isDeep_);
-    if (record) {
+    if (record && std::ranges::count(json_->Enclosing, record) == 0) {
+        stream.json_->Enclosing = json_->Enclosing;
+        stream.json_->Enclosing.push_back(record);
         stream.Write("Identifier", record->Identifier);
         stream.Write("CLRType", TypeName(typeid(*record)));
         record->Write(stream);
@@ -197,7 +203,10 @@ std::shared_ptr<ViewModel> SerializerStream::ToRecord(std::string_view key, Reco
     // Tried on a bare record, because initialising one of the wrong class could leave traces.
     if (!controller || !fits(*controller->CreateEmpty()))
         Refuse(key, fmt::format("cannot be a \"{}\"", className));
-    auto record = controller->CreateViewModel(Read<std::string>("Identifier"));
+    const auto identifier = Read<std::string>("Identifier");
+    auto record = controller->Resolve(Service<Container>(), identifier);
+    if (!record)
+        record = controller->CreateViewModel(identifier);
     record->Read(*this);
     return record;
 }

@@ -16,7 +16,8 @@ public:
 };
 
 /// One record as keyed values, and its JSON text. Integers and flags are written bare and everything else as a string;
-/// an enumeration is its number. A nested record starts with "Identifier" and "CLRType", and an absent one is `{}`.
+/// an enumeration is its number. A nested record starts with "Identifier" and "CLRType", and an absent one is `{}`,
+/// as is a reference back to a nested record that is still being written.
 ///
 /// A missing key reads as zero, empty or null. A value of the wrong kind throws SerializationError.
 class SerializerStream {
@@ -48,7 +49,8 @@ public:
     requires std::is_enum_v<E>
     void Write(std::string_view key, E value) { Write(key, static_cast<int>(value)); }
 
-    /// A nested record (a `shared_ptr`) is made anew by the controller of its stored class, which must be a T.
+    /// A nested record (a `shared_ptr`), whose stored class must be a T, is read into the one that the container holds
+    /// under its class and identifier, or else into a new one.
     template <class T>
     T Read(std::string_view key) const {
         T value{};
@@ -94,7 +96,7 @@ private:
 
     std::shared_ptr<ViewModel> ReadRecord(std::string_view key, RecordTest fits) const;
     std::vector<std::shared_ptr<ViewModel>> ReadRecords(std::string_view key, RecordTest fits) const;
-    /// This stream's own record, made anew; `key` names it in messages.
+    /// This stream's own record; `key` names it in messages.
     std::shared_ptr<ViewModel> ToRecord(std::string_view key, RecordTest fits) const;
     SerializerStream StreamOf(const ViewModel* record) const;
 

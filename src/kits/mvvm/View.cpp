@@ -52,6 +52,12 @@ void View::SetViewModelObject(std::shared_ptr<ViewModel> viewModel) {
         Rebind();
 }
 
+void View::RefuseOtherInitialValues(const std::vector<std::string_view>& known) const {
+    for (const DataAttribute& attribute : Initial.Values.Attributes)
+        if (std::find(known.begin(), known.end(), attribute.Name) == known.end())
+            attribute.Where.Fail("the view model has no plain property \"" + attribute.Name + "\"");
+}
+
 bool View::IsListed(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }

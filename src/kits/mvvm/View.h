@@ -94,6 +94,7 @@ protected:
 
     virtual std::shared_ptr<ViewModel> FetchViewModel(const std::string& identifier) = 0;
     void SetViewModelObject(std::shared_ptr<ViewModel> viewModel);
+    void RefuseOtherInitialValues(const std::vector<std::string_view>& known) const;
 
 private:
     static bool IsListed(const std::vector<std::string>& names, std::string_view name);
@@ -147,12 +148,6 @@ std::shared_ptr<T> ModelOf(const Handle<View>& view) {
     return view ? std::dynamic_pointer_cast<T>(view->ViewModelObject()) : nullptr;
 }
 
-namespace detail {
-struct AnyTable {
-    void Field(std::string_view, auto) {}
-};
-} // namespace detail
-
 /// The view of a view model of type T. `Base` is the view of T's own base class, if there is one to extend.
 template <class T, class Base = View>
 class ViewOf : public Base {
@@ -171,16 +166,18 @@ protected:
         return container.Resolve<T>(identifier);
     }
 
-    /// Assigns those properties of T's field table that `Initial` names.
+    /// Assigns the properties that `Initial` names, in the order of T's tables. Throws DataError for any other name.
     void InitializeViewModel() override {
-        if constexpr (requires(detail::AnyTable & table) { T::Describe(table); }) {
-            ForEachField<T>([&]<class Property, class Owner>(std::string_view name, Property Owner::*member) {
-                using Value = typename Property::Value;
-                if constexpr (Parsable<Value> && std::is_assignable_v<Property&, Value>)
-                    if (const DataAttribute* attribute = this->Initial.Values.FindAttribute(name))
-                        Model().*member = attribute->As<Value>();
-            });
-        }
+        std::vector<std::string_view> known;
+        ForEachProperty<T>([&]<class Property, class Owner>(std::string_view name, Property Owner::*member) {
+            using Value = typename detail::Held<Property>::Type;
+            if constexpr (Parsable<Value> && std::is_assignable_v<Property&, Value>) {
+                known.push_back(name);
+                if (const DataAttribute* attribute = this->Initial.Values.FindAttribute(name))
+                    Model().*member = attribute->As<Value>();
+            }
+        });
+        this->RefuseOtherInitialValues(known);
     }
 };
 

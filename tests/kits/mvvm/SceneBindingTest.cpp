@@ -132,6 +132,11 @@ TEST_F(SceneBinding, AViewHearsThePresentValueAndThenEveryAssignmentAfterTheRule
     EXPECT_THAT(TakeTrace(), ElementsAre("fuel 201", "gauge off")) << "it destroyed itself in mid-command";
 }
 
+TEST_F(SceneBinding, AMisspeltInitialValueIsRefused) {
+    Start(R"(<Object name="V"><TankView OverrideViewModel="true"><Initial Fule="5"/></TankView></Object>)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no plain property \"Fule\"")));
+}
+
 TEST_F(SceneBinding, SwitchesAndInitialValuesComeFromTheScene) {
     Start(R"(<Object name="V"><TankView OverrideViewModel="true" Unbound="Fill; Leaks" OnlyWhenChanged="Fuel">
              <Initial Fuel="5"/></TankView></Object>)");
