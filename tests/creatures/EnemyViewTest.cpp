@@ -118,7 +118,9 @@ TEST_F(EnemyViewTest, ABossShakesTheCameraLongerThanAnyOtherEnemy) {
     RunSeconds(3);
     const SceneObject& camera = Camera::Main()->Object();
     const Vec2 rest = camera.Position();
-    const auto shakesFor = [&](double seconds) { return RunUntil([&] { return glm::distance(camera.Position(), rest) > 0.005f; }, seconds); };
+    const auto shakesFor = [&](double seconds) {
+        return RunUntil([&] { return glm::distance(camera.Position(), rest) > 0.005f; }, seconds);
+    };
     for (const int bonus : {999, 1000}) {
         EnemyView& enemy = Puppet("AlienGuard", 40);
         enemy.Enemy().ExperienceBonus = bonus;

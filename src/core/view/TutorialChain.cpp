@@ -228,8 +228,7 @@ void TutorialChain::SetTuturialButtonEffect(std::string_view path) {
 
 void TutorialChain::MarkHighlightedControls() {
     for (const Highlight& highlight : effects_)
-        highlight.First->RequireComponent<Image>().OverrideSprite =
-            AbstractItemView::LoadSubSprite("Armors", "Notify");
+        highlight.First->RequireComponent<Image>().OverrideSprite = AbstractItemView::LoadSubSprite("Armors", "Notify");
 }
 
 void TutorialChain::ResetTutorialButtonEffects() {

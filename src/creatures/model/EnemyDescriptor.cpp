@@ -9,7 +9,8 @@ namespace {
 
 EnemyDescriptor ReadRow(const DataNode& element) {
     EnemyDescriptor row{.Name = element.Get("Name")};
-    ForEachField<EnemyDescriptor>([&](std::string_view name, auto field) { Catalogue::Read(element, name, row.*field); });
+    ForEachField<EnemyDescriptor>(
+        [&](std::string_view name, auto field) { Catalogue::Read(element, name, row.*field); });
     return row;
 }
 

@@ -39,7 +39,8 @@ void SavedHero::Write(const MyCharacterViewModel& hero, SerializerStream& stream
 }
 
 SavedHero::SavedHero(const SerializerStream& stream)
-    : identifier_(stream.Read<std::string>("Identifier")), level_(stream.Read<int>("Level")), health_(stream.Read<int>("Health")), energy_(stream.Read<int>("Energy")),
+    : identifier_(stream.Read<std::string>("Identifier")), level_(stream.Read<int>("Level")),
+      health_(stream.Read<int>("Health")), energy_(stream.Read<int>("Energy")),
       stats_(ReadPart<CreaturePropertiesViewModel>(stream, "CreatureProperties")),
       equipment_(ReadPart<CreatureEquipmentViewModel>(stream, "CreatureEquipment")), gold_(stream.Read<int>("Gold")),
       experience_(stream.Read<int>("Experience")), backpack_(stream.ReadList<AbstractItemViewModel>("Backpack")) {

@@ -27,6 +27,7 @@ public:
     ObservableProperty<zephyrant::WeaponAttackType> WeaponAttackType;
     ObservableProperty<zephyrant::WeaponAnimationType> WeaponAnimationType;
 
+    using BaseRecord = AbstractItemViewModel;
     static void Describe(auto& type) {
         type.Field("WeaponType", &WeaponViewModel::WeaponType);
         type.Field("WeaponAttackType", &WeaponViewModel::WeaponAttackType);
@@ -50,6 +51,7 @@ public:
     ObservableProperty<zephyrant::GameResourceType> GameResourceType;
     ObservableProperty<int> Count;
 
+    using BaseRecord = AbstractItemViewModel;
     static void Describe(auto& type) {
         type.Field("GameResourceType", &GameResourceViewModel::GameResourceType);
         type.Field("Count", &GameResourceViewModel::Count);

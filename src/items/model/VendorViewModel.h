@@ -9,8 +9,7 @@ class VendorViewModel : public ViewModel {
 public:
     ObservableProperty<std::string> Name;
 
-    /// For a view's initial values; nothing of a vendor is saved.
-    static void Describe(auto& type) { type.Field("Name", &VendorViewModel::Name); }
+    static void Describe(auto& type) { type.Transient("Name", &VendorViewModel::Name); }
 };
 
 using VendorController = ControllerOf<VendorViewModel>;

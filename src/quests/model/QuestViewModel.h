@@ -49,22 +49,27 @@ public:
     /// Pays the rewards; executed by the progress rule alone.
     CommandSignal<FinishCommand> Finish{*this};
 
-    /// For a view's initial values. Only `IsAvailable` and `Progress` are saved.
     static void Describe(auto& type) {
-        type.Field("Code", &QuestViewModel::Code);
-        type.Field("Order", &QuestViewModel::Order);
-        type.Field("Title", &QuestViewModel::Title);
-        type.Field("Objective", &QuestViewModel::Objective);
-        type.Field("Description", &QuestViewModel::Description);
-        type.Field("CompletedMessage", &QuestViewModel::CompletedMessage);
-        type.Field("GiverName", &QuestViewModel::GiverName);
-        type.Field("GiverImage", &QuestViewModel::GiverImage);
-        type.Field("SpeechAudio", &QuestViewModel::SpeechAudio);
-        type.Field("RewardItem", &QuestViewModel::RewardItem);
-        type.Field("RewardXP", &QuestViewModel::RewardXP);
+        type.Transient("Active", &QuestViewModel::Active);
+        type.Transient("Finished", &QuestViewModel::Finished);
+        type.Transient("Code", &QuestViewModel::Code);
+        type.Transient("Order", &QuestViewModel::Order);
+        type.Transient("Title", &QuestViewModel::Title);
+        type.Transient("Objective", &QuestViewModel::Objective);
+        type.Transient("Description", &QuestViewModel::Description);
+        type.Transient("CompletedMessage", &QuestViewModel::CompletedMessage);
+        type.Transient("GiverName", &QuestViewModel::GiverName);
+        type.Transient("GiverImage", &QuestViewModel::GiverImage);
+        type.Transient("SpeechAudio", &QuestViewModel::SpeechAudio);
+        type.Transient("RewardItem", &QuestViewModel::RewardItem);
+        type.Transient("RewardXP", &QuestViewModel::RewardXP);
         type.Field("IsAvailable", &QuestViewModel::IsAvailable);
         type.Field("Progress", &QuestViewModel::Progress);
-        type.Field("ShowAfterFinished", &QuestViewModel::ShowAfterFinished);
+        type.Transient("ShowAfterFinished", &QuestViewModel::ShowAfterFinished);
+        type.Transient("Conditions", &QuestViewModel::Conditions);
+        type.Command("CompleteCondition", &QuestViewModel::CompleteCondition);
+        type.Command("Abandon", &QuestViewModel::Abandon);
+        type.Command("Finish", &QuestViewModel::Finish);
     }
 
     int ConditionCount() const { return static_cast<int>(Conditions.Count()); }

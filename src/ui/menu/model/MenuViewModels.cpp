@@ -26,17 +26,12 @@ void SettingsScreenViewModel::Read(const SerializerStream& stream) {
 
 void MainMenuRootViewModel::Write(SerializerStream& stream) const {
     ViewModel::Write(stream);
-    if (stream.IsDeep())
-        stream.WriteList("Screens", {Screens.begin(), Screens.end()});
+    WriteProperties(*this, stream);
 }
 
 void MainMenuRootViewModel::Read(const SerializerStream& stream) {
     ViewModel::Read(stream);
-    if (!stream.IsDeep())
-        return;
-    Screens.Clear();
-    for (const auto& screen : stream.ReadList<SubScreenViewModel>("Screens"))
-        Screens.Add(screen);
+    ReadProperties(*this, stream);
 }
 
 } // namespace zephyrant

@@ -26,7 +26,10 @@ public:
     /// Returns to the menu screen.
     CommandSignal<CloseCommand> Close{*this};
 
-    static void Describe(auto& type) { type.Field("IsActive", &SubScreenViewModel::IsActive); }
+    static void Describe(auto& type) {
+        type.Field("IsActive", &SubScreenViewModel::IsActive);
+        type.Command("Close", &SubScreenViewModel::Close);
+    }
 
     void Write(SerializerStream& stream) const override;
     void Read(const SerializerStream& stream) override;
@@ -39,6 +42,13 @@ public:
 
     CommandSignal<NewGameCommand> NewGame{*this};
     CommandSignal<LoadGameCommand> LoadGame{*this};
+
+    using BaseRecord = SubScreenViewModel;
+    static void Describe(auto& type) {
+        type.Transient("IsSaveDamaged", &MenuScreenViewModel::IsSaveDamaged);
+        type.Command("NewGame", &MenuScreenViewModel::NewGame);
+        type.Command("LoadGame", &MenuScreenViewModel::LoadGame);
+    }
 };
 
 class SettingsScreenViewModel : public SubScreenViewModel {
@@ -51,7 +61,12 @@ public:
     CommandSignal<ApplyCommand> Apply{*this};
     CommandSignal<DefaultCommand> Default{*this};
 
-    static void Describe(auto& type) { type.Field("Volume", &SettingsScreenViewModel::Volume); }
+    using BaseRecord = SubScreenViewModel;
+    static void Describe(auto& type) {
+        type.Field("Volume", &SettingsScreenViewModel::Volume);
+        type.Command("Apply", &SettingsScreenViewModel::Apply);
+        type.Command("Default", &SettingsScreenViewModel::Default);
+    }
 
     void Write(SerializerStream& stream) const override;
     void Read(const SerializerStream& stream) override;
@@ -65,6 +80,11 @@ public:
 
     ObservableProperty<ScreenType> CurrentScreenType;
     ObservableList<std::shared_ptr<SubScreenViewModel>> Screens;
+
+    static void Describe(auto& type) {
+        type.Transient("CurrentScreenType", &MainMenuRootViewModel::CurrentScreenType);
+        type.Field("Screens", &MainMenuRootViewModel::Screens);
+    }
 
     void Write(SerializerStream& stream) const override;
     void Read(const SerializerStream& stream) override;
