@@ -1,5 +1,6 @@
 #include "core/model/ZEFGameViewModel.h"
 #include "creatures/EnemyTest.h"
+#include "creatures/view/StatusTexts.h"
 #include "creatures/view/TerrainSensors.h"
 #include "items/model/AbstractItemController.h"
 #include "items/view/AbstractItemView.h"
@@ -57,8 +58,8 @@ TEST_F(EnemyViewTest, ShowsEveryChangeOfHealthButTheFirstTheKillingHitAndTheRefi
         if (text->Object().Position().x > 30)
             shown.emplace_back(text->Text, text->Color);
     using testing::Pair;
-    EXPECT_THAT(shown, ElementsAre(Pair("5", Colors::Red), Pair("0", Colors::Red), Pair("2", Colors::Green),
-                                   Pair("Block", Colors::Yellow)));
+    EXPECT_THAT(shown, ElementsAre(Pair("5", TextColors::Red), Pair("0", TextColors::Red), Pair("2", TextColors::Green),
+                                   Pair("Block", TextColors::Yellow)));
 }
 
 TEST_F(EnemyViewTest, ADeathReportsItsBattleDropsGoldAndLeavesTheObjectReadyForItsNextLife) {

@@ -1,5 +1,6 @@
 #include "abilities/strategies/AbilityStrategies.h"
 #include "creatures/view/CharacterView.h"
+#include "creatures/view/StatusTexts.h"
 #include "items/view/AbstractItemView.h"
 #include "platform/online/LocalAnalytics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -123,16 +124,19 @@ TEST_F(HeroViewTest, FireReleasedDuringAPauseOrASceneChangeCounts) {
 }
 
 TEST_F(HeroViewTest, StatusTextsTakeTurnsAndTellWhatHappened) {
+    // The shipped hero is not told of assignments that leave its health as it was.
+    CharacterView::Instance()->OnlyWhenChanged.clear();
+    CharacterView::Instance()->Rebind();
     RunSeconds(3.1);
     HitHero(5);
     Hero().AddHealth.Execute(3);
     HitHero(0);
-    EXPECT_THAT(Texts(), ElementsAre(Pair("5", Colors::Red)));
+    EXPECT_THAT(Texts(), ElementsAre(Pair("5", TextColors::Red)));
     EXPECT_THAT(Shown("DamageTaken"), SizeIs(2));
     RunSeconds(0.55);
-    EXPECT_THAT(Texts(), UnorderedElementsAre(Pair("5", Colors::Red), Pair("3", Colors::Green)));
+    EXPECT_THAT(Texts(), UnorderedElementsAre(Pair("5", TextColors::Red), Pair("3", TextColors::Green)));
     RunSeconds(0.5);
-    EXPECT_THAT(Texts(), Contains(Pair("0", Colors::Yellow)));
+    EXPECT_THAT(Texts(), Contains(Pair("0", TextColors::Yellow)));
     RunSeconds(3);
     EXPECT_THAT(Texts(), IsEmpty());
     EXPECT_THAT(Shown("DamageTaken"), IsEmpty());

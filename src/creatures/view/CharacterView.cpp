@@ -73,7 +73,7 @@ void CharacterView::Bind() {
 void CharacterView::BindReactions(MyCharacterViewModel& hero) {
     const auto announce = [this](const char* term, const SceneEvent& event) {
         return [this, term, &event] {
-            SetStatus(ScriptLocalization::Get(term), Colors::Yellow);
+            SetStatus(ScriptLocalization::Get(term), TextColors::Yellow);
             event.Raise();
         };
     };
@@ -90,7 +90,7 @@ void CharacterView::BindReactions(MyCharacterViewModel& hero) {
     BindProperty("MovingSpeed", hero.Stats().MovingSpeed,
                  [this](float factor) { character_->SetWalkSpeed(WalkSpeed * factor); });
     BindCommand("ShowNotification", hero.ShowNotification,
-                [this](const ShowNotificationCommand& command) { SetStatus(command.Argument, Colors::Yellow); });
+                [this](const ShowNotificationCommand& command) { SetStatus(command.Argument, TextColors::Yellow); });
     BindCommand("ThrowItem", hero.ThrowItem, &CharacterView::ThrowItemExecuted);
     BindCommand("PlaySound", hero.PlaySound, [this](const PlaySoundCommand& command) { PlaySound(command.Argument); });
     BindCommand("PlayInfo", hero.PlayInfo,
@@ -198,7 +198,9 @@ void CharacterView::HealthChanged(int health) {
     if (health <= 0 || previous <= 0)
         return;
     const int lost = previous - health;
-    SetStatus(std::to_string(std::abs(lost)), lost > 0 ? Colors::Red : lost < 0 ? Colors::Green : Colors::Yellow);
+    SetStatus(std::to_string(std::abs(lost)), lost > 0   ? TextColors::Red
+                                              : lost < 0 ? TextColors::Green
+                                                         : TextColors::Yellow);
     if (lost > 0)
         OnHurt.Raise();
     else if (lost < 0)

@@ -45,7 +45,7 @@ void EnemyView::HealthChanged(int value) {
     if (value <= 0 || before <= 0)
         return;
     const bool isHealed = value > before;
-    ShowText(std::to_string(std::abs(before - value)), isHealed ? Colors::Green : Colors::Red, NumberSeconds);
+    ShowText(std::to_string(std::abs(before - value)), isHealed ? TextColors::Green : TextColors::Red, NumberSeconds);
     if (isHealed)
         return;
     ShowHit();
@@ -65,7 +65,7 @@ void EnemyView::ShowHit() {
 }
 
 void EnemyView::ShowDefence(std::string_view term) {
-    ShowText(ScriptLocalization::Get(term), Colors::Yellow, DefenceTextSeconds);
+    ShowText(ScriptLocalization::Get(term), TextColors::Yellow, DefenceTextSeconds);
 }
 
 void EnemyView::KnockbackExecuted(const KnockbackCommand& command) {

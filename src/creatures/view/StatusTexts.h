@@ -10,6 +10,13 @@
 
 namespace zephyrant {
 
+/// Lighter than the pure colours, so that they can be read against a backdrop of the same hue.
+namespace TextColors {
+inline constexpr Color Red = Color::FromRgb(0xff6a6a);
+inline constexpr Color Green = Color::FromRgb(0x7dff8a);
+inline constexpr Color Yellow = Color::FromRgb(0xffe55c);
+} // namespace TextColors
+
 /// Spawns a text that rises from the position for so many seconds. The template has a RigidBody and a WorldText.
 void ShowFloatingText(const Template& textTemplate, Vec2 position, std::string text, Color color, double seconds);
 
