@@ -49,6 +49,8 @@ public:
                 bullet = Fire();
     }
 
+    int Fired = 0;
+
 private:
     static constexpr const char* Kinds[] = {"Enemies/Temple guard", "Enemies/Crystal stalker", "Enemies/Hunter drone",
                                             "Enemies/Assault robot", "Enemies/Cave hopper"};
@@ -56,6 +58,7 @@ private:
     static constexpr float Reach = 20;
 
     SceneObject& Fire() {
+        ++Fired;
         const float side = chance_.Chance(0.5f) ? 1 : -1;
         const Vec2 place = middle_ + Vec2(side * (Reach + chance_.Range(1.0f, 3.0f)), chance_.Range(1.0f, 12.0f));
         SceneObject& object = Service<Spawner>().SpawnInPool(rifleBullet_, place);
@@ -75,7 +78,7 @@ private:
 
 /// Target: 4 ms a frame for 500 enemies and 1,000 bullets, and at most 12 times the cost of a tenth of them.
 void EnemiesAndBullets(benchmark::State& state) {
-    constexpr int SettlingFrames = 180;
+    constexpr int SettlingFrames = 300;
     RunningGame game(state, "Village");
     Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const auto runFrame = [&] {
@@ -84,8 +87,10 @@ void EnemiesAndBullets(benchmark::State& state) {
     };
     for (int frame = 0; frame < SettlingFrames; ++frame)
         runFrame();
+    crowd.Fired = 0;
     for ([[maybe_unused]] auto _ : state)
         runFrame();
+    state.counters["shots a frame"] = {static_cast<double>(crowd.Fired), benchmark::Counter::kAvgIterations};
     state.counters["enemies left"] = static_cast<double>(Service<World>().FindComponents<EnemyView>().size());
 }
 BENCHMARK(EnemiesAndBullets)->Args({50, 100})->Args({500, 1000})->Iterations(600)->Unit(benchmark::kMillisecond);

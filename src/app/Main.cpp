@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Application.h"
+#include "platform/device/Heap.h"
 #include "platform/render/Window.h"
 
 #include <cstdlib>
@@ -59,6 +60,7 @@ int Play(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     using namespace zephyrant;
+    Heap::UseLargePages();
     const auto parsed = CommandLine::Parse(Program::Game, argc, argv);
     const auto* line = std::get_if<CommandLine>(&parsed);
     return line ? Play(*line) : std::get<int>(parsed);

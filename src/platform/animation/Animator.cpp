@@ -52,6 +52,7 @@ public:
     void Bind(SceneObject& root) {
         if (std::exchange(triedToBind_, true))
             return;
+        values_.reserve(Data.Channels.size());
         for (const auto& channel : Data.Channels)
             values_.emplace_back(Data, channel, root);
         for (const auto& cue : Data.Cues)

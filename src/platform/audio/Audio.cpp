@@ -43,11 +43,13 @@ VoiceId Audio::Play(const AudioClip& clip, const VoiceSettings& settings) {
     return id;
 }
 
-void Audio::Change(VoiceId id, float volume, std::optional<Vec2> position) {
-    if (Voice* voice = FindVoice(voices_, id)) {
-        voice->Settings.Volume = volume;
-        voice->Settings.Position = position;
-    }
+bool Audio::Change(VoiceId id, float volume, std::optional<Vec2> position) {
+    Voice* voice = FindVoice(voices_, id);
+    if (!voice)
+        return false;
+    voice->Settings.Volume = volume;
+    voice->Settings.Position = position;
+    return true;
 }
 
 void Audio::SetPaused(VoiceId id, bool paused) {

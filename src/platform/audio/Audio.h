@@ -35,7 +35,8 @@ public:
 
     /// A clip that is none or unknown plays nothing.
     VoiceId Play(const AudioClip& clip, const VoiceSettings& settings = {});
-    void Change(VoiceId voice, float volume, std::optional<Vec2> position);
+    /// False when the voice has ended.
+    bool Change(VoiceId voice, float volume, std::optional<Vec2> position);
     void SetPaused(VoiceId voice, bool paused);
     void Stop(VoiceId voice);
     /// False while it is paused.

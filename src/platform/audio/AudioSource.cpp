@@ -13,7 +13,8 @@ void AudioSource::Play() {
         return;
     voice_ = Service<Audio>().Play(Clip, {Volume, Loop, Place()});
     following_ = Application::Current().On(Phase::LateUpdate).Subscribe([this] {
-        Service<Audio>().Change(voice_, Volume, Place());
+        if (!Service<Audio>().Change(voice_, Volume, Place()))
+            following_ = {};
     });
 }
 

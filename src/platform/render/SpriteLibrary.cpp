@@ -3,6 +3,7 @@
 #include "platform/base/Application.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/device/Heap.h"
 
 #include <zstd.h>
 
@@ -89,9 +90,12 @@ const Texture& SpriteLibrary::PageOf(Sprite sprite) {
 }
 
 void SpriteLibrary::AgePages() {
+    const int loaded = LoadedPageCount();
     for (Page& page : pages_)
         if (page.Loaded && ++page.IdleFrames > PageLifetime)
             page.Loaded.reset();
+    if (LoadedPageCount() < loaded)
+        Heap::Trim();
 }
 
 int SpriteLibrary::LoadedPageCount() const {
