@@ -8,7 +8,8 @@ out vec4 color;
 void main() {
 #if defined(FLASHING)
     vec4 texel = texture(_MainTex, uv);
-    color = vec4(mix(texel.rgb, texel.aaa, flash), texel.a) * tint;
+    // A flash below 0 marks a plain triangle that shares the draw call.
+    color = flash < 0.0 ? tint : vec4(mix(texel.rgb, texel.aaa, flash), texel.a) * tint;
 #elif defined(TEXTURED)
     color = texture(_MainTex, uv) * tint;
 #else

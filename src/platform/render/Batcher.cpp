@@ -161,7 +161,7 @@ private:
 };
 
 void Batcher::Begin(Vec2 size) {
-    queue_.Begin(size);
+    queue_.SetSize(size);
     transform_ = {};
     clips_.assign(1, Rect{{0, 0}, size});
 }

@@ -32,7 +32,7 @@ struct MeshVertex {
 /// pixels of the target counted from the bottom left, y up. A `target` with swapped edges mirrors what is drawn.
 class Batcher {
 public:
-    /// Starts a picture of that many pixels, with no transform and no clip.
+    /// Starts a picture of that many pixels, or a new layer of one, with no transform and no clip.
     void Begin(Vec2 size);
     /// Hands everything drawn so far to the device.
     void Flush() { drawCalls_ += queue_.Flush(); }

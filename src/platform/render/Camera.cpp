@@ -71,6 +71,7 @@ void Camera::Render(Batcher& batcher) {
 
     TemporaryTarget source = TakeTemporaryTarget(screen.Width(), screen.Height());
     DrawScene(batcher, *source);
+    batcher.Flush();
     for (ImageEffect* effect : effects) {
         TemporaryTarget next =
             effect == effects.back() ? nullptr : TakeTemporaryTarget(screen.Width(), screen.Height());
@@ -87,7 +88,6 @@ void Camera::DrawScene(Batcher& batcher, RenderTarget& target) {
         batcher.SetTransform({});
         overlay->Guard([&] { overlay->DrawOver(batcher, *this); });
     }
-    batcher.Flush();
 }
 
 ZEPHYRANT_COMPONENT(Camera);

@@ -8,17 +8,29 @@
 namespace zephyrant {
 namespace {
 
+/// In place of a vertex's flash; Batch.frag knows it.
+constexpr float IgnoresTexture = -1;
+
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(ScreenVertex),
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
+float AreaOf(std::span<const ScreenVertex> triangles) {
+    float area = 0;
+    for (; !triangles.empty(); triangles = triangles.subspan(3)) {
+        const Vec2 first = triangles[0].Position;
+        area += std::abs(Affine{triangles[1].Position - first, triangles[2].Position - first}.Determinant()) / 2;
+    }
+    return area;
+}
+
 /// The cheapest form of the shader that can draw the vertices.
 std::string_view DefinesFor(unsigned texture, std::span<const ScreenVertex> vertices) {
     if (texture == 0)
         return {};
-    const bool flashes = std::ranges::any_of(vertices, [](const ScreenVertex& vertex) { return vertex.Flash > 0; });
+    const bool flashes = std::ranges::any_of(vertices, [](const ScreenVertex& vertex) { return vertex.Flash != 0; });
     return flashes ? "#define TEXTURED\n#define FLASHING\n" : "#define TEXTURED\n";
 }
 
@@ -34,29 +46,34 @@ DrawQueue::DrawQueue() {
     glBindVertexArray(0);
 }
 
-void DrawQueue::Begin(Vec2 size) {
-    size_ = size;
-    used_ = 0;
+void DrawQueue::Add(unsigned texture, const Rect& clip, std::span<const ScreenVertex> triangles) {
+    const std::size_t begin = queued_.size();
+    for (; triangles.size() >= 3; triangles = triangles.subspan(3))
+        if (BoundsOf(triangles.first<3>()).Overlaps(clip))
+            queued_.insert(queued_.end(), triangles.begin(), triangles.begin() + 3);
+    if (queued_.size() > begin)
+        items_.push_back({texture, clip, begin, queued_.size()});
 }
 
-void DrawQueue::Add(unsigned texture, const Rect& clip, std::span<const ScreenVertex> triangles) {
-    Footprint footprint{};
-    visible_.clear();
-    for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
-        const auto corners = triangles.subspan(first, 3);
-        const Rect bounds = Rect{corners[0].Position, corners[0].Position}
-                                .Including(corners[1].Position)
-                                .Including(corners[2].Position);
-        if (!bounds.Overlaps(clip))
-            continue;
-        Mark(footprint, bounds.Intersection(clip));
-        visible_.insert(visible_.end(), corners.begin(), corners.end());
-    }
-    if (visible_.empty())
-        return;
+std::span<ScreenVertex> DrawQueue::TrianglesOf(const Item& item) {
+    return std::span(queued_).subspan(item.Begin, item.End - item.Begin);
+}
 
-    Batch& batch = BatchFor(texture, clip, footprint);
-    batch.Vertices.insert(batch.Vertices.end(), visible_.begin(), visible_.end());
+void DrawQueue::LeaveOutHidden() {
+    occlusion_.Begin(size_);
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+        item->Begin = item->End - occlusion_.Cull(TrianglesOf(*item), item->Clip, item->Texture == 0).size();
+    std::erase_if(items_, [](const Item& item) { return item.Begin == item.End; });
+}
+
+void DrawQueue::Gather(const Item& item) {
+    const auto triangles = TrianglesOf(item);
+    Footprint footprint{};
+    for (auto rest = triangles; !rest.empty(); rest = rest.subspan(3))
+        Mark(footprint, BoundsOf(rest.first<3>()).Intersection(item.Clip));
+
+    Batch& batch = BatchFor(item.Texture, item.Clip, footprint);
+    batch.Vertices.insert(batch.Vertices.end(), triangles.begin(), triangles.end());
     for (int row = 0; row < GridSide; ++row)
         batch.Touched[row] |= footprint[row];
 }
@@ -99,7 +116,44 @@ DrawQueue::Batch& DrawQueue::BatchFor(unsigned texture, const Rect& clip, const 
     return batch;
 }
 
+bool DrawQueue::JoinCheapest() {
+    std::size_t cheapest = 0;
+    float leastCost = std::numeric_limits<float>::max();
+    for (std::size_t index = 1; index < used_; ++index) {
+        const Batch& a = batches_[index - 1];
+        const Batch& b = batches_[index];
+        if (a.Clip != b.Clip || (a.Texture != b.Texture && a.Texture != 0 && b.Texture != 0))
+            continue;
+        const float cost = a.Texture == b.Texture ? 0 : AreaOf((a.Texture == 0 ? a : b).Vertices);
+        if (cost < leastCost) {
+            leastCost = cost;
+            cheapest = index;
+        }
+    }
+    if (cheapest == 0)
+        return false;
+
+    Batch& a = batches_[cheapest - 1];
+    Batch& b = batches_[cheapest];
+    if (a.Texture != b.Texture)
+        for (ScreenVertex& vertex : (a.Texture == 0 ? a : b).Vertices)
+            vertex.Flash = IgnoresTexture;
+    a.Texture = std::max(a.Texture, b.Texture);
+    a.Vertices.insert(a.Vertices.end(), b.Vertices.begin(), b.Vertices.end());
+    const auto later = std::span(batches_).subspan(cheapest, used_-- - cheapest);
+    std::rotate(later.begin(), later.begin() + 1, later.end());
+    return true;
+}
+
 int DrawQueue::Flush() {
+    LeaveOutHidden();
+    for (const Item& item : items_)
+        Gather(item);
+    items_.clear();
+    queued_.clear();
+    while (used_ > CallBudget && JoinCheapest()) {
+    }
+
     const auto batches = std::span(batches_).first(std::exchange(used_, 0));
     glBindVertexArray(layout_.Name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Name());

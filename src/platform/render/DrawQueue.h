@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Math.h"
 #include "platform/render/GlObject.h"
+#include "platform/render/Occlusion.h"
 
 #include <array>
 #include <cstdint>
@@ -10,21 +10,17 @@
 
 namespace zephyrant {
 
-struct ScreenVertex {
-    Vec2 Position; ///< Pixels from the bottom left.
-    Vec2 Uv;
-    std::array<std::uint8_t, 4> Tint; ///< Premultiplied; without alpha it adds light.
-    float Flash;
-};
-
-/// Gathers triangles into as few draw calls as give the same picture: triangles join an earlier call of their kind
-/// whenever nothing queued since then lies where they do. Needs a window.
+/// Gathers triangles into as few draw calls as give the same picture: what is hidden is left out, and triangles
+/// join an earlier call of their kind whenever nothing queued since then lies where they do. Needs a window.
 class DrawQueue {
 public:
+    /// Beyond this many calls in a flush, plain triangles are drawn along with textured ones, at the price of those.
+    static constexpr std::size_t CallBudget = 26;
+
     DrawQueue();
 
-    /// Forgets what is queued and takes the size of the target, in pixels.
-    void Begin(Vec2 size);
+    /// Of the target, in pixels.
+    void SetSize(Vec2 size) { size_ = size; }
     /// Three vertices a triangle. A `texture` of 0 fills them with their colours alone.
     void Add(unsigned texture, const Rect& clip, std::span<const ScreenVertex> triangles);
     /// Draws into the bound target and returns the number of draw calls.
@@ -35,6 +31,14 @@ private:
     /// The cells of a coarse grid over the target that something touches, one bit each.
     using Footprint = std::array<std::uint64_t, GridSide>;
 
+    /// What one call of Add queued.
+    struct Item {
+        unsigned Texture = 0;
+        Rect Clip;
+        /// Its part of `queued_`.
+        std::size_t Begin = 0, End = 0;
+    };
+
     struct Batch {
         unsigned Texture = 0;
         Rect Clip;
@@ -42,17 +46,24 @@ private:
         std::vector<ScreenVertex> Vertices;
     };
 
+    std::span<ScreenVertex> TrianglesOf(const Item& item);
+    void LeaveOutHidden();
+    void Gather(const Item& item);
     void Mark(Footprint& footprint, const Rect& area) const;
     Batch& BatchFor(unsigned texture, const Rect& clip, const Footprint& footprint);
+    /// Joins the two successive batches that cost least as one. False when no two can be joined.
+    bool JoinCheapest();
     void Draw(const Batch& batch) const;
 
     GlObject layout_{GlObject::Kind::VertexArray};
     GlObject buffer_{GlObject::Kind::Buffer};
     Vec2 size_{1};
+    std::vector<Item> items_;
+    std::vector<ScreenVertex> queued_;
+    Occlusion occlusion_;
     /// Those beyond `used_` are kept for their memory.
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
-    std::vector<ScreenVertex> visible_;
 };
 
 } // namespace zephyrant

@@ -166,8 +166,9 @@ void Window::Draw() {
         Log::Guard([&] {
             batcher_->Begin(screen.Size());
             step->Raise(*batcher_);
-            batcher_->Flush();
         });
+    // All at once, so that a panel spares the world behind it being drawn.
+    Log::Guard([&] { batcher_->Flush(); });
     screen.DrawCalls += batcher_->TakeDrawCalls();
     Service<SpriteLibrary>().AgePages();
     Service<RenderTargetPool>().Age();

@@ -42,6 +42,54 @@ TEST_F(BatcherTest, SpritesAreMeasuredWithoutAWindow) {
     EXPECT_THROW(Sprite::Parse("Test/Shapes/Bush"), std::invalid_argument);
 }
 
+TEST_F(BatcherTest, LeavesOutWhatIsHiddenAndNothingElse) {
+    const auto behind = [](const std::function<void(Batcher&)>& drawCover) {
+        return Draw([&](Batcher& batcher) {
+            batcher.DrawSprite(Shape("Quarters"), Box(50, 50, 100, 100), {.FootTint = Colors::Black});
+            drawCover(batcher);
+        });
+    };
+    const Screenshot bare = behind([](Batcher&) {});
+
+    behind([](Batcher& batcher) {
+        batcher.FillRect(Box(40, 40, 60.5f, 120), {Colors::Black});
+        batcher.FillRect(Box(100.5f, 40, 60, 120), {Colors::Black});
+    });
+    EXPECT_EQ(Service<Screen>().DrawCalls, 1);
+
+    const Screenshot partly = behind([](Batcher& batcher) {
+        batcher.FillRect(Box(0, 0, 320, 320), {.Tint = Colors::Black, .Additive = true});
+        batcher.FillRect(Box(0, 0, 320, 80), {Colors::Black});
+        batcher.PushClip(Box(0, 0, 70, 320));
+        batcher.FillRect(Box(0, 0, 320, 320), {Colors::Black});
+        batcher.PopClip();
+    });
+    for (int y = 80; y < 160; ++y)
+        for (int x = 70; x < 160; ++x)
+            ASSERT_THAT(partly.At(x, y), LooksLike(bare.At(x, y))) << x << "," << y;
+}
+
+TEST_F(BatcherTest, KeepsToItsBudgetOfDrawCallsWithTheSamePicture) {
+    constexpr int Layers = 20;
+    const auto layer = [](Batcher& batcher, int index) {
+        const auto left = static_cast<float>(index * 10);
+        batcher.DrawSprite(Shape("Quarters"), Box(left, 0, 100, 100));
+        batcher.FillRect(Box(left, 20, 100, 60), {Colors::White.WithAlpha(0.5f)});
+    };
+    const Screenshot oneByOne = Draw([&](Batcher& batcher) {
+        for (int index = 0; index < Layers; ++index) {
+            layer(batcher, index);
+            batcher.Flush();
+        }
+    });
+    const Screenshot together = Draw([&](Batcher& batcher) {
+        for (int index = 0; index < Layers; ++index)
+            layer(batcher, index);
+    });
+    EXPECT_EQ(Service<Screen>().DrawCalls, DrawQueue::CallBudget);
+    EXPECT_TRUE(together.Pixels == oneByOne.Pixels);
+}
+
 TEST_F(BatcherTest, KeepsTheOrderOfWhatOverlapsAndMergesTheRest) {
     const Screenshot shot = Draw([](Batcher& batcher) {
         for (const float x : {0.0f, 100.0f, 200.0f}) {
