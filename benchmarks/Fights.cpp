@@ -49,8 +49,6 @@ public:
                 bullet = Fire();
     }
 
-    int Fired = 0;
-
 private:
     static constexpr const char* Kinds[] = {"Enemies/Temple guard", "Enemies/Crystal stalker", "Enemies/Hunter drone",
                                             "Enemies/Assault robot", "Enemies/Cave hopper"};
@@ -58,7 +56,6 @@ private:
     static constexpr float Reach = 20;
 
     SceneObject& Fire() {
-        ++Fired;
         const float side = chance_.Chance(0.5f) ? 1 : -1;
         const Vec2 place = middle_ + Vec2(side * (Reach + chance_.Range(1.0f, 3.0f)), chance_.Range(1.0f, 12.0f));
         SceneObject& object = Service<Spawner>().SpawnInPool(rifleBullet_, place);
@@ -87,10 +84,8 @@ void EnemiesAndBullets(benchmark::State& state) {
     };
     for (int frame = 0; frame < SettlingFrames; ++frame)
         runFrame();
-    crowd.Fired = 0;
     for ([[maybe_unused]] auto _ : state)
         runFrame();
-    state.counters["shots a frame"] = {static_cast<double>(crowd.Fired), benchmark::Counter::kAvgIterations};
     state.counters["enemies left"] = static_cast<double>(Service<World>().FindComponents<EnemyView>().size());
 }
 BENCHMARK(EnemiesAndBullets)->Args({50, 100})->Args({500, 1000})->Iterations(600)->Unit(benchmark::kMillisecond);

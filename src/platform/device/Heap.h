@@ -3,7 +3,7 @@
 /// The process's memory, most of which is textures when the renderer is a software one.
 namespace zephyrant::Heap {
 
-/// Asks the system to back the first part of the heap with large pages, where it can. Touching fresh memory one small
+/// Asks the system to back the heap with large pages, where it can. Touching fresh memory one small
 /// page at a time would otherwise be half of the work of loading a level. To be called once, first of all.
 void UseLargePages();
 

@@ -52,8 +52,8 @@ void CutDown(Quad quad, const Rect& part) {
             return glm::dot(place - vertex.Position, edge) / glm::dot(edge, edge);
         };
         const Vec2 share(shareToward(first), shareToward(second));
-        const Vec4 tint = TintOf(vertex) + (TintOf(first) - TintOf(origin)) * share.x +
-                          (TintOf(second) - TintOf(origin)) * share.y;
+        const Vec4 tint =
+            TintOf(vertex) + (TintOf(first) - TintOf(origin)) * share.x + (TintOf(second) - TintOf(origin)) * share.y;
         const glm::vec<4, std::uint8_t> bytes(glm::clamp(tint, 0.0f, 255.0f) + 0.5f);
         vertex.Position = place;
         vertex.Uv += (first.Uv - origin.Uv) * share.x + (second.Uv - origin.Uv) * share.y;

@@ -90,11 +90,11 @@ const Texture& SpriteLibrary::PageOf(Sprite sprite) {
 }
 
 void SpriteLibrary::AgePages() {
-    const int loaded = LoadedPageCount();
     for (Page& page : pages_)
         if (page.Loaded && ++page.IdleFrames > PageLifetime)
             page.Loaded.reset();
-    if (LoadedPageCount() < loaded)
+    // Unpacking a page leaves free memory behind too.
+    if (const int count = LoadedPageCount(); count != std::exchange(lastPageCount_, count))
         Heap::Trim();
 }
 

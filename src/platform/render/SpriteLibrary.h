@@ -41,6 +41,7 @@ private:
     StringMap<Sprite> byName_;
     StringMap<std::vector<Sprite>> byId_;
     std::vector<Page> pages_;
+    int lastPageCount_ = 0;
 };
 
 } // namespace zephyrant

@@ -2,6 +2,10 @@
 
 namespace zephyrant {
 
+namespace {
+constexpr int MembersPerGap = 8;
+}
+
 ComponentScheduler::ComponentScheduler() {
     Application& application = Application::Current();
     phases_ += application.On(Phase::FrameStart).Subscribe([this] { StartPending(); });
@@ -49,9 +53,12 @@ void ComponentScheduler::StartPending() {
 void ComponentScheduler::Run(std::size_t listIndex) {
     StartPending();
     HookList& list = lists_[listIndex];
-    if (std::erase(list.Members, nullptr) > 0)
+    // Closing gaps touches every member, so it waits until there are many.
+    if (std::ranges::count(list.Members, nullptr) * MembersPerGap > std::ssize(list.Members)) {
+        std::erase(list.Members, nullptr);
         for (std::size_t i = 0; i < list.Members.size(); ++i)
             list.Members[i]->schedulePlaces_[listIndex] = static_cast<std::uint32_t>(i);
+    }
     for (std::size_t i = 0, count = list.Members.size(); i < count; ++i)
         if (Component* component = list.Members[i])
             component->Guard([&] { (component->*list.Hook)(); });

@@ -51,8 +51,10 @@ SceneDefinition SceneLibrary::ReadScene(const std::string& name) {
     throw DataError(fmt::format("there is no scene \"{}\"", name));
 }
 
-bool SceneLibrary::HasTemplate(std::string_view name) const {
-    return templates_.contains(name) || Templates.Has(name);
+bool SceneLibrary::HasTemplate(std::string_view name) {
+    if (!found_.contains(name) && Templates.Has(name))
+        found_.emplace(name);
+    return found_.contains(name);
 }
 
 const ObjectDefinition& SceneLibrary::GetTemplate(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include "platform/scene/ObjectDefinition.h"
 
+#include <set>
+
 namespace zephyrant {
 
 /// Reads scenes and templates from the data folder. A template is read once and kept.
@@ -13,12 +15,14 @@ public:
 
     /// Throws DataError.
     SceneDefinition ReadScene(const std::string& name);
-    bool HasTemplate(std::string_view name) const;
+    bool HasTemplate(std::string_view name);
     /// Throws std::invalid_argument for an unknown name or a cycle, DataError for a faulty file.
     const ObjectDefinition& GetTemplate(std::string_view name);
 
 private:
     StringMap<ObjectDefinition> templates_;
+    /// Names whose files have been seen, so that making a copy never asks the disk.
+    std::set<std::string, std::less<>> found_;
     std::vector<std::string> beingRead_;
 };
 
