@@ -3,6 +3,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/ui/Text.h"
 #include "play/PlayTest.h"
+#include "services/advertising/AppodealAdapter.h"
 #include "support/Clicking.h"
 #include "ui/menu/view/LanguagesDropdownList.h"
 #include "ui/menu/view/SettingsScreenView.h"
@@ -37,6 +38,11 @@ TEST_F(MainMenuTest, ContinueNeedsASavedGame) {
 TEST_F(MainMenuTest, NewGameClearsTheSaveButIsNotTheFirstChoiceThen) {
     VisitVillageAndReturn();
     EXPECT_EQ(SelectedName(), "ContinueButton");
+    Play("travel Spaceship\nuntil Spaceship\ntravel MainMenuScene");
+    AppodealAdapter::Instance().ShowInterstitial();
+    Play("until MainMenuScene\nwait 0.1");
+    Tap(Key::PadA);
+    EXPECT_EQ(SelectedName(), "ContinueButton") << "also after an advertisement";
     Tap(Key::PadUp);
     Tap(Key::PadA);
     EXPECT_FALSE(SettingsService::HasSavedGame());

@@ -3,6 +3,7 @@
 #include "core/model/SettingsService.h"
 #include "kits/mvvm/Kernel.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/FocusScope.h"
 
 namespace zephyrant {
 
@@ -16,7 +17,10 @@ void MenuScreenView::OnEnable() {
 }
 
 void MenuScreenView::SelectFirstButton() const {
-    (SettingsService::HasSavedGame() ? ContinueButton : NewGameButton)->Select();
+    Button& first = *(SettingsService::HasSavedGame() ? ContinueButton : NewGameButton);
+    // An advertisement may take the focus before the menu has had it.
+    RequireComponent<FocusScope>().First = first;
+    first.Select();
 }
 
 void MenuScreenView::Bind() {
