@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/model/Modifiers.h"
 #include "items/model/ItemEnums.h"
 
 #include <string>
@@ -19,6 +20,19 @@ struct AbilityDescriptor {
     int GoldCost = 0;
     /// It is never slotted or used, and acts for as long as it is owned.
     bool IsPassive = false;
+    // The catalogue leaves these empty: effects are the strategies' own, and descriptions are terms.
+    ViewModifierPtr ViewModifier{};
+    PropertiesModifierPtr PropertiesModifier{};
+    std::string Description{};
+
+    static void Describe(auto& type) {
+        type.Field("IsPassive", &AbilityDescriptor::IsPassive);
+        type.Field("ReloadTime", &AbilityDescriptor::ReloadTime);
+        type.Field("EnergyCost", &AbilityDescriptor::EnergyCost);
+        type.Field("GoldCost", &AbilityDescriptor::GoldCost);
+        type.Field("Description", &AbilityDescriptor::Description);
+        type.Field("WeaponAnimationType", &AbilityDescriptor::WeaponAnimationType);
+    }
 
     std::string GetLocalizedDescription() const;
 };

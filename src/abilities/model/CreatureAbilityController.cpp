@@ -28,6 +28,12 @@ void CreatureAbilityController::ResetAbility(CreatureAbilityViewModel& ability) 
     ability.LastExecuteTime = Clock::WallTimePoint();
 }
 
+AbilityPtr CreatureAbilityController::CreateCreatureAbility(const AbilityDescriptor& row) {
+    AbilityPtr ability = Create();
+    ability->Descriptor = row;
+    return ability;
+}
+
 void CreatureAbilityController::Initialize(ViewModel& record) {
     ControllerOf::Initialize(record);
     auto& ability = static_cast<CreatureAbilityViewModel&>(record);
@@ -49,7 +55,7 @@ void CreatureAbilityController::StartCooldown(CreatureAbilityViewModel& ability)
 
 void CreatureAbilityController::InitAbilitiesCache() {
     for (const AbilityDescriptor& row : AbilityCatalogue())
-        abilities_.emplace_back(Create())->Descriptor = row;
+        abilities_.push_back(CreateCreatureAbility(row));
 }
 
 } // namespace zephyrant

@@ -14,6 +14,8 @@ public:
     static AbilityPtr FindAbility(std::string_view name);
     /// Makes it ready, unused and not owned.
     static void ResetAbility(CreatureAbilityViewModel& ability);
+    /// A new record of that row, which the cache knows nothing of.
+    AbilityPtr CreateCreatureAbility(const AbilityDescriptor& row);
 
 protected:
     void Initialize(ViewModel& record) override;

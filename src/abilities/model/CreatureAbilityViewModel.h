@@ -26,13 +26,19 @@ public:
     /// Executed by the creature's `ExecuteAbility` rule once the energy is paid.
     CommandSignal<ExecuteCommand> Execute{*this};
 
-    /// Whether a hero who fights in that style may put it into a slot.
-    bool IsAbilitySelectable(WeaponAnimationType style) const {
-        using enum WeaponAnimationType;
-        const WeaponAnimationType own = Descriptor().WeaponAnimationType;
-        const bool fits = own == style || (style == ShieldSword && (own == Shield || own == Sword));
-        return fits && IsPurchased() && !Descriptor().IsPassive;
+    static void Describe(auto& type) {
+        type.Field("IsEnabled", &CreatureAbilityViewModel::IsEnabled);
+        type.Field("IsPurchased", &CreatureAbilityViewModel::IsPurchased);
+        type.Transient("Descriptor", &CreatureAbilityViewModel::Descriptor);
+        type.Transient("LastExecuteTime", &CreatureAbilityViewModel::LastExecuteTime);
+        type.Command("Execute", &CreatureAbilityViewModel::Execute);
     }
+
+    void Write(SerializerStream& stream) const override;
+    void Read(const SerializerStream& stream) override;
+
+    /// Whether a hero who fights in that style may put it into a slot.
+    bool IsAbilitySelectable(WeaponAnimationType style) const;
 
 private:
     friend class CreatureAbilityController;
