@@ -64,6 +64,7 @@ public:
     using BaseRecord = SubScreenViewModel;
     static void Describe(auto& type) {
         type.Field("Volume", &SettingsScreenViewModel::Volume);
+        type.Transient("AvailableResolutions", &SettingsScreenViewModel::AvailableResolutions);
         type.Command("Apply", &SettingsScreenViewModel::Apply);
         type.Command("Default", &SettingsScreenViewModel::Default);
     }
