@@ -35,7 +35,7 @@ TEST_F(AbilityRulesTest, APassiveHasNoCooldown) {
 TEST_F(AbilityRulesTest, AnAbilityAndItsRowHaveStoredForms) {
     SerializerStream stream;
     Ability("PowerShot").Write(stream);
-    EXPECT_THAT(stream.Text(), testing::HasSubstr(R"("IsEnabled":true,"IsPurchased":true})"));
+    EXPECT_THAT(stream.Text(), testing::HasSubstr(R"("IsEnabled":true, "IsPurchased":true})"));
     Ability("PowerShot").IsPurchased = false;
     Ability("PowerShot").Read(stream);
     EXPECT_TRUE(Ability("PowerShot").IsPurchased());
