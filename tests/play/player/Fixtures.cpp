@@ -3,6 +3,7 @@
 #include "creatures/view/DeathCollider.h"
 #include "kits/platformer/PathMover.h"
 #include "level/InSceneTeleport.h"
+#include "level/IngameButton.h"
 #include "level/UniversalTrap.h"
 #include "platform/scene/Shape.h"
 #include "play/player/Sight.h"
@@ -27,6 +28,10 @@ Fixtures::Fixtures(SceneObject& level)
 
 bool Fixtures::IsFatal(const Rect& body) const {
     return body.Max.y < Bounds.Min.y || std::ranges::any_of(Pits, [&](const Rect& pit) { return pit.Overlaps(body); });
+}
+
+bool Fixtures::IsLive(const SceneObject& trap) {
+    return trap.IsActiveInHierarchy() || trap.Parent()->GetComponent<IngameButton>();
 }
 
 bool Fixtures::IsOpen(const SceneObject& fixture) {

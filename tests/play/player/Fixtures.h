@@ -24,6 +24,8 @@ struct Fixtures {
     std::vector<InSceneTeleport*> Teleports;
 
     bool IsFatal(const Rect& body) const;
+    /// Whether a trap would hurt a hero who stepped in now: it is on, or it is sprung by a step.
+    static bool IsLive(const SceneObject& trap);
     /// Whether a door, bridge, lift or teleport can be passed or used at this moment.
     static bool IsOpen(const SceneObject& fixture);
 };

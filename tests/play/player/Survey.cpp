@@ -31,7 +31,7 @@ Survey::Survey(SceneObject& level, const Motor& hero)
         doorways_.push_back(BoundsOf(*door));
     }
     for (const SceneObject* trap : fixtures_.Traps)
-        traps_.emplace_back(BoundsOf(*trap), trap->IsActiveInHierarchy() ? StepInTrap : StepInIdleTrap);
+        traps_.emplace_back(BoundsOf(*trap), Fixtures::IsLive(*trap) ? StepInTrap : StepInIdleTrap);
     for (const InSceneTeleport* teleport : fixtures_.Teleports)
         gates_.push_back(&teleport->Object());
     PlaceDecks();

@@ -135,7 +135,7 @@ void Walker::LookAround() {
     threats_ = alertness_.Threats();
     liveTraps_.clear();
     for (const SceneObject* trap : survey_.Level().Traps)
-        if (trap->IsActiveInHierarchy() && IsInView(BoundsOf(*trap)))
+        if (Fixtures::IsLive(*trap) && IsInView(BoundsOf(*trap)))
             liveTraps_.push_back(BoundsOf(*trap));
     WatchLifts();
 }
