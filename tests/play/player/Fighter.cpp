@@ -2,6 +2,7 @@
 
 #include "creatures/model/MyCharacterController.h"
 #include "creatures/view/EnemyView.h"
+#include "platform/physics/Collider.h"
 #include "play/player/Hands.h"
 #include "play/player/Sight.h"
 
@@ -38,6 +39,11 @@ bool Hits(const Reach& reach, Vec2 feet, const Rect& target) {
     return std::abs(gap) < 1 || !Service<Physics>().BoxCast(shot, {gap, 0}, {Layer::Ground, Layer::Walls});
 }
 
+/// With only the toes on the ground, where there is no room to turn or to dodge.
+bool IsOnBrink(Vec2 feet) {
+    return !Service<Physics>().Raycast(feet + Vec2(0, 0.1f), {0, -0.6f}, OneWayLayers | Layer::Ground);
+}
+
 bool HasEnemyInLine() {
     const Motor& hero = HeroMotor();
     Reach reach = ReachInHand();
@@ -67,7 +73,7 @@ void UseAbility(int spareEnergy) {
 Goal Fighter::StrikingPlaces(const EnemyView& enemy) {
     return [reach = ReachInHand(), target = BoundsOf(enemy.Object())](Vec2 feet) {
         // Not from inside it: there would be no way to face.
-        return std::abs(feet.x - target.Center().x) > 0.5f && Hits(reach, feet, target);
+        return std::abs(feet.x - target.Center().x) > 0.5f && Hits(reach, feet, target) && !IsOnBrink(feet);
     };
 }
 

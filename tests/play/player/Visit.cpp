@@ -24,6 +24,11 @@ constexpr double ForGood = LongestVisit;
 constexpr double LootFalls = 0.7;
 constexpr double Reading = 2;
 constexpr float FoeWithin = 2.5f;
+constexpr float GoldWithin = 6;
+
+// Units.
+constexpr float SameSpot = 0.75f;
+constexpr float BossWithin = 8;
 
 /// On a lift or a timed bridge, which is no place to stop.
 bool IsInTransit() {
@@ -31,8 +36,8 @@ bool IsInTransit() {
     return !ground || ground->GetComponent<PathMover>() || ground->GetComponent<DisableByTimer>();
 }
 
-Goal Around(Vec2 place) {
-    return [place](Vec2 feet) { return glm::distance(feet, place) < 0.75f; };
+Goal Around(Vec2 place, float radius) {
+    return [place, radius](Vec2 feet) { return glm::distance(feet, place) < radius; };
 }
 
 } // namespace
@@ -56,18 +61,30 @@ void Visit::RunErrands() {
         Settle();
         if (EnemiesInView().empty() && !IsInTransit())
             AtLeisure.Raise();
+        if (IsBossWounded()) {
+            KeepAtTheBoss();
+            continue;
+        }
         std::vector<Errand> errands = FindErrands();
-        const bool isInBossFight = IsBossWounded();
-        std::erase_if(errands, [&](const Errand& errand) {
-            return IsShelved(errand) || (isInBossFight && errand.What != Errand::Kind::Fight);
-        });
-        if (const auto errand = Choose(errands))
-            Run(*errand);
-        else if (isInBossFight)
-            walker_.Linger();
-        else
+        std::erase_if(errands, [this](const Errand& errand) { return IsShelved(errand); });
+        const auto errand = Choose(errands);
+        if (!errand)
             return;
+        Run(*errand);
     }
+}
+
+/// One that flies is out of reach for much of the time, which is no reason to wander off.
+void Visit::KeepAtTheBoss() {
+    if (const auto foe = NearestFoe())
+        return Fight(*foe);
+    const std::vector<EnemyView*> enemies = Enemies();
+    const auto boss = std::ranges::find_if(enemies, [](EnemyView* enemy) { return enemy->Enemy().IsBoss(); });
+    if (boss == enemies.end())
+        return walker_.Linger();
+    const Goal nearby = Around((*boss)->Centre(), BossWithin);
+    if (nearby(HeroMotor().Position) || !walker_.Approach(nearby))
+        walker_.Linger();
 }
 
 void Visit::OpenWayTo(SceneObject& portal) {
@@ -137,7 +154,7 @@ std::optional<Errand> Visit::Choose(const std::vector<Errand>& errands) {
     Settle();
     const Vec2 here = HeroMotor().Position;
     const Survey::Times there = survey_.TimesFrom(HeroMotor());
-    const Survey::Times back = survey_.TimesTo(Around(here));
+    const Survey::Times back = survey_.TimesTo(Around(here, SameSpot));
     std::optional<Errand> best;
     std::pair least{true, Unreachable};
     for (const Errand& errand : errands) {
@@ -145,7 +162,8 @@ std::optional<Errand> Visit::Choose(const std::vector<Errand>& errands) {
         if (!place)
             continue;
         const std::pair rank{survey_.TimeAt(back, *place) == Unreachable, survey_.TimeAt(there, *place)};
-        if (rank < least) {
+        const bool isGold = errand.What == Errand::Kind::Touch && errand.Target->GetLayer() == Layer::Item;
+        if (rank < least && !(isGold && rank.second > GoldWithin)) {
             least = rank;
             best = errand;
         }

@@ -41,6 +41,7 @@ private:
     std::optional<Errand> NearestFoe() const;
     bool Reach(const Errand& errand);
     void Fight(const Errand& foe);
+    void KeepAtTheBoss();
     void Settle();
     std::string WhatIsLeft() const;
 
