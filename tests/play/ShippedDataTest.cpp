@@ -166,6 +166,32 @@ TEST_F(ShippedData, EverythingThatIsShownHasAPictureAndANameInEveryLanguage) {
     }
 }
 
+TEST_F(ShippedData, EveryQuestNamesWhatExists) {
+    const auto isItem = [](const std::string& name) {
+        return AbstractItemController::Instance().CreateItem(name) != nullptr;
+    };
+    for (const DataNode& group : DataNode::Load(R::textfile::QuestDescriptors().Path).Children) {
+        for (const DataNode& quest : group.Children) {
+            SCOPED_TRACE(quest.Where.ToString());
+            ExpectTerm(quest.Get("Title"));
+            ExpectTerm(quest.Get("GiverName"));
+            EXPECT_TRUE(!quest.Has("RewardItem") || isItem(quest.Get("RewardItem")));
+            for (const DataNode& step : quest.Children) {
+                const std::string type = step.Get("Type");
+                ExpectTerm(step.Get("Message"));
+                EXPECT_TRUE(!step.Has("SceneName") || World::SceneExists(step.Get("SceneName")));
+                for (const std::string& target : step.Get<std::vector<std::string>>("Target")) {
+                    EXPECT_TRUE(type != "Collection" || isItem(target)) << target;
+                    EXPECT_TRUE(type != "Elimination" || EnemyController::Instance().Descriptors().contains(target))
+                        << target;
+                }
+                EXPECT_TRUE(type != "Meeting" ||
+                            VelkResource::Find<Template>(Res::Template, "Prefabs/" + step.Get("ArrivalMessage")));
+            }
+        }
+    }
+}
+
 TEST_F(ShippedData, EveryLevelRunsWithoutComplaintSlow) {
     for (const std::string& level : ListFiles(DataPath("levels"), ".tmx"))
         Play(fmt::format("travel {0}\nuntil {0}\nwait 1\npress UICancel\nwait 3", level));
