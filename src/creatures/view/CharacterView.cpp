@@ -136,7 +136,7 @@ void CharacterView::ReadButtons() {
         hero.StartAttack.Execute();
     if (GetButtonDown("Heal"))
         hero.Heal.Execute();
-    const auto pressed = std::ranges::find_if(AbilityActions, [this](const char* name) { return GetButtonDown(name); });
+    const auto pressed = std::ranges::find_if(AbilityActions, [](const char* name) { return GetButtonDown(name); });
     if (pressed != AbilityActions.end())
         hero.ExecuteAbility.Execute(static_cast<int>(pressed - AbilityActions.begin()) + 1);
 }

@@ -16,7 +16,7 @@ bool Observable::HasObserver(const Observer& observer) const {
 }
 
 void Observable::NotifyObservers(const std::any& object) {
-    for (std::size_t index = 0; index < observers_.size(); ++index) // NOLINT(modernize-loop-convert): it may change.
+    for (std::size_t index = 0; index < observers_.size(); ++index) // By index: the list may change.
         observers_[index]->OnChanged(object);
 }
 

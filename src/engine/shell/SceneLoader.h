@@ -10,7 +10,7 @@ struct Scene {
 
     /// Any name other than "" must be that of a scene. Throws std::invalid_argument.
     static Scene Parse(std::string_view name);
-    operator const std::string&() const { return SceneName; } // NOLINT(google-explicit-constructor)
+    operator const std::string&() const { return SceneName; }
 };
 
 /// Loads a scene after a delay, through the library's host.

@@ -60,7 +60,7 @@ Interpolable& Interpolable::Terminate() {
     return *this;
 }
 
-void Interpolable::Notify(Callback callback) { // NOLINT(performance-unnecessary-value-param): it may replace itself.
+void Interpolable::Notify(Callback callback) { // A copy: it may replace itself.
     if (callback)
         callback(*this);
 }

@@ -123,6 +123,7 @@ private:
 
     template <class Value, class Property>
     void BindValue(const Property& property, std::function<void(const Value&)> handler, bool onlyWhenChanged) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the handler may assign to the property
         const Value current = property();
         auto onAssigned = handler;
         if constexpr (std::equality_comparable<Value>) {

@@ -8,7 +8,7 @@ namespace zephyrant {
 /// it will be.
 class Surroundings {
 public:
-    Surroundings(const Physics& physics) : physics_(physics) {} // NOLINT(google-explicit-constructor)
+    Surroundings(const Physics& physics) : physics_(physics) {}
     virtual ~Surroundings() = default;
 
     virtual std::optional<CastHit> BoxCast(const Rect& box, Vec2 motion, LayerMask layers) const {

@@ -11,7 +11,7 @@ using State = AnimatorController::State;
 using Transition = AnimatorController::Transition;
 
 /// The part of a state's time that one frame covers, from `From` (excluded) to `To`, not yet wrapped round.
-struct Sweep {
+struct Interval {
     float From = 0;
     float To = 0;
 
@@ -22,15 +22,15 @@ struct Sweep {
     }
 };
 
-Vec4 Sample(const AnimatorController::Track& track, const State& state, Sweep sweep, bool isSwitch) {
-    const float ahead = sweep.To + track.Lead;
+Vec4 Sample(const AnimatorController::Track& track, const State& state, Interval interval, bool isSwitch) {
+    const float ahead = interval.To + track.Lead;
     const float time = state.Loops && ahead >= state.Length ? std::fmod(ahead, state.Length) : ahead;
     Vec4 value(0);
     for (std::size_t part = 0; part < track.Curves.size(); ++part)
         value[static_cast<int>(part)] = track.Curves[part].Evaluate(time);
     if (isSwitch)
         for (const Curve::Key& key : track.Curves.front().Keys())
-            if (key.Value != 0 && Sweep{sweep.From + track.Lead, ahead}.Passes(key.Time, state))
+            if (key.Value != 0 && Interval{interval.From + track.Lead, ahead}.Passes(key.Time, state))
                 value.x = 1;
     return value;
 }
@@ -192,16 +192,16 @@ private:
         const State& state = *progress.Current;
         const float reached = progress.Time + seconds * std::max(ValueOf(state.Speed), 0.0f);
         constexpr float BeforeStart = -1e-6f;
-        const Sweep sweep{std::exchange(progress.IsFresh, false) ? BeforeStart : progress.Time,
-                          state.Loops ? reached : std::min(reached, state.Length)};
-        progress.Time = state.Loops && reached > state.Length ? std::fmod(reached, state.Length) : sweep.To;
+        const Interval interval{std::exchange(progress.IsFresh, false) ? BeforeStart : progress.Time,
+                                state.Loops ? reached : std::min(reached, state.Length)};
+        progress.Time = state.Loops && reached > state.Length ? std::fmod(reached, state.Length) : interval.To;
 
         for (const auto& track : state.Tracks) {
             const bool isSwitch = Data.Channels[track.Channel].Kind == AnimatorController::ValueKind::Switch;
-            values_[track.Channel].Drive(Sample(track, state, sweep, isSwitch), static_cast<int>(layer));
+            values_[track.Channel].Drive(Sample(track, state, interval, isSwitch), static_cast<int>(layer));
         }
         for (const int cue : state.Events)
-            if (sweep.Passes(Data.Cues[cue].Time, state))
+            if (interval.Passes(Data.Cues[cue].Time, state))
                 dueCues_.push_back(cue);
     }
 

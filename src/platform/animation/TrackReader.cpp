@@ -108,6 +108,7 @@ private:
         std::vector<Curve> curves;
         for (int part = 0; part < (kind == ValueKind::Color ? 4 : 1); ++part) {
             std::vector<Curve::Key> curveKeys;
+            curveKeys.reserve(frames.size());
             for (const auto& [time, value] : frames)
                 curveKeys.push_back({time, value[part]});
             curves.emplace_back(std::move(curveKeys), shape, state_.Loops);

@@ -22,6 +22,7 @@ struct Curl {
     /// Never unloaded: an abandoned name lookup may still be running in it.
     void* Library = dlopen("libcurl.so.4", RTLD_NOW);
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name being declared
 #define CURL_FUNCTION(name) decltype(&curl_##name) name = Find<decltype(&curl_##name)>("curl_" #name)
     CURL_FUNCTION(easy_init);
     CURL_FUNCTION(easy_setopt);

@@ -32,6 +32,7 @@ b2BodyType ToBox2D(BodyKind kind) {
 }
 
 Collider& ColliderOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
     return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 

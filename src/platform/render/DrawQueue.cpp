@@ -13,8 +13,9 @@ constexpr float IgnoresTexture = -1;
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(ScreenVertex),
-                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(ScreenVertex), start);
 }
 
 float AreaOf(std::span<const ScreenVertex> triangles) {

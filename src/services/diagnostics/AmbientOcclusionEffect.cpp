@@ -10,7 +10,7 @@ ZEPHYRANT_COMPONENT(AmbientOcclusionEffect);
 
 namespace {
 
-enum Pass { Occlusion, BlurAcross, BlurDown, Composite };
+enum Pass { Estimate, BlurAcross, BlurDown, Composite };
 
 constexpr float BlurSpreadPerRadius = 0.0625f;
 
@@ -51,14 +51,14 @@ void AmbientOcclusionEffect::UpdateMaterialProperties() {
 
 void AmbientOcclusionEffect::RenderImage(const RenderTarget& source, RenderTarget& destination) {
     if (!material_ || (Downsampling <= 1 && !Blur)) {
-        Blit(source, destination, material_, Occlusion);
+        Blit(source, destination, material_, Estimate);
         return;
     }
     const int divisor = std::max(Downsampling, 1);
     const TemporaryTarget occlusion = TakeTemporaryTarget(source.Width() / divisor, source.Height() / divisor);
-    Blit(source, *occlusion, material_, Occlusion);
+    Blit(source, *occlusion, material_, Estimate);
     if (!Blur) {
-        Blit(*occlusion, destination, material_, Occlusion);
+        Blit(*occlusion, destination, material_, Estimate);
         return;
     }
     const TemporaryTarget halfBlurred = TakeTemporaryTarget(occlusion->Width(), occlusion->Height());
