@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kits/mvvm/ViewModel.h"
-#include "kits/reactive/Stream.h"
 #include "platform/base/Event.h"
 
 namespace zephyrant {
@@ -51,8 +50,6 @@ public:
     Subscription Subscribe(std::function<void(const T&)> handler) const {
         return executed_.Subscribe(std::move(handler));
     }
-
-    Stream<T> Executions() const { return Stream<T>::From(*this); }
 
 private:
     ViewModel& owner_;

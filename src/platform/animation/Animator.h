@@ -48,7 +48,6 @@ public:
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
     /// 0 for an unknown parameter.
     float GetFloat(std::string_view parameter) const;
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
 
     void OnEnable() override;
     void OnDisable() override;

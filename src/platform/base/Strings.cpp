@@ -8,18 +8,8 @@ namespace zephyrant {
 
 namespace {
 
-char LowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 char UpperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string Mapped(std::string_view text, char (*map)(char)) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), map);
-    return result;
 }
 
 template <class Number>
@@ -62,17 +52,15 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
-std::string ToLower(std::string_view text) {
-    return Mapped(text, LowerCase);
-}
-
 std::string ToUpper(std::string_view text) {
-    return Mapped(text, UpperCase);
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), UpperCase);
+    return result;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+                      [](char x, char y) { return UpperCase(x) == UpperCase(y); });
 }
 
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> values) {

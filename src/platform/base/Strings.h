@@ -16,7 +16,6 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
 /// Case is folded for ASCII letters only, which is all that keys and names use.
-std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -43,7 +43,6 @@ public:
     float GetValue(Key key) const { return keys_[Index(key)].Value; }
     bool GetKey(Key key) const { return GetValue(key) >= PressThreshold; }
     bool GetKeyDown(Key key) const { return GetKey(key) && keys_[Index(key)].Flipped; }
-    bool GetKeyUp(Key key) const { return !GetKey(key) && keys_[Index(key)].Flipped; }
     /// A key that went down this frame, or None.
     Key AnyKeyDown() const { return anyKeyDown_; }
 

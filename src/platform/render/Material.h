@@ -46,7 +46,6 @@ public:
     }
 
     void SetKeyword(const std::string& keyword, bool on);
-    bool HasKeyword(const std::string& keyword) const { return keywords_.contains(keyword); }
 
     /// Replaces every pixel of the bound target. The shader reads `source` as "_MainTex" at `uv`; "_MainTex_TexelSize"
     /// is the size of one of its texels.

@@ -64,7 +64,6 @@ public:
     /// Empty when there is none. Of several, the one below the earliest path.
     Sprite Find(std::string_view id) const;
 
-    const std::string& Paths() const { return paths_; }
     bool operator==(const SpriteSheet&) const = default;
 
 private:

@@ -32,10 +32,6 @@ void Component::SetEnabled(bool enabled) {
         Refresh();
 }
 
-void Component::Destroy() {
-    Service<World>().doomedComponents_.emplace_back(this);
-}
-
 void Component::DestroyNow() {
     if (destroying_)
         return;
@@ -73,11 +69,6 @@ void Component::StopRoutines(std::string_view name) {
 void Component::StopAllRoutines() {
     for (const auto& routine : std::exchange(routines_, {}))
         StopRoutine(routine);
-}
-
-bool Component::IsRoutineRunning(std::string_view name) const {
-    return std::any_of(routines_.begin(), routines_.end(),
-                       [&](const auto& routine) { return routine && routine->Name() == name; });
 }
 
 void Component::Keep(Subscription subscription) {

@@ -38,8 +38,7 @@ public:
     /// True from OnEnable until OnDisable.
     bool IsActiveAndEnabled() const { return running_; }
 
-    /// At the end of the frame.
-    void Destroy();
+    /// Takes it off its object at once; its memory lasts until the end of the frame.
     void DestroyNow();
 
     /// Runs the routine up to its first wait. It is stopped when the component is destroyed or its object deactivated,
@@ -53,7 +52,6 @@ public:
     void StopRoutine(const Handle<RunningRoutine>& routine);
     void StopRoutines(std::string_view name);
     void StopAllRoutines();
-    bool IsRoutineRunning(std::string_view name) const;
 
     /// Holds the subscription until the component is destroyed.
     void Keep(Subscription subscription);

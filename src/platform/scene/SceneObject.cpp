@@ -128,14 +128,6 @@ std::size_t SceneObject::SiblingIndex() const {
     return static_cast<std::size_t>(PlaceOf(Siblings(), this) - Siblings().begin());
 }
 
-void SceneObject::SetSiblingIndex(std::size_t index) {
-    if (IsDestroyed())
-        return;
-    auto self = Detach();
-    List& siblings = Siblings();
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
-}
-
 SceneObject* SceneObject::Find(std::string_view path) {
     if (path.empty())
         return this;

@@ -70,7 +70,6 @@ public:
     /// The object and all below it, each before its children.
     std::vector<SceneObject*> Subtree(bool includeInactive = true);
     std::size_t SiblingIndex() const;
-    void SetSiblingIndex(std::size_t index);
     /// Follows child names, "." and "..", active or not.
     SceneObject* Find(std::string_view path);
     /// As Find, but throws when nothing is there.

@@ -182,9 +182,6 @@ void World::Clear(OpenScene& scene) {
 }
 
 void World::EndFrame() {
-    for (const Handle<Component>& component : std::exchange(doomedComponents_, {}))
-        if (component)
-            component->DestroyNow();
     // Destroying one may doom more, which then go in this frame too.
     for (std::size_t i = 0; i < doomedObjects_.size(); ++i)
         if (const DoomedObject doomed = doomedObjects_[i]; doomed.Object && HasReached(GameClock().Time(), doomed.Time))

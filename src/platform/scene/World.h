@@ -104,7 +104,6 @@ private:
     double loadTime_ = 0;
 
     std::vector<DoomedObject> doomedObjects_;
-    std::vector<Handle<Component>> doomedComponents_;
     /// Destroyed, but perhaps still on the call stack: freed at the end of the frame.
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
