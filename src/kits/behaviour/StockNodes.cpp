@@ -1,5 +1,6 @@
 #include "kits/behaviour/StateMachine.h"
 #include "kits/pooling/Spawner.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneAction.h"
 
 namespace zephyrant {
@@ -43,6 +44,23 @@ using SetBool = Store<bool>;
 using SetInt = Store<int>;
 using SetFloat = Store<float>;
 using AddInt = Store<int, std::plus<>>;
+
+/// Plays a state on the first animator at or below `Target`.
+class PlayAnimation : public BehaviourAction {
+public:
+    explicit PlayAnimation(NodeReader& reader)
+        : target_(reader.Read<ObjectValue>("Target", "$Self")), state_(reader.Require<std::string>("State")) {}
+
+    void OnEnter() override {
+        Finish();
+        auto* animator = target_.Get()->GetComponentInChildren<Animator>();
+        (animator ? *animator : target_.Get()->RequireComponent<Animator>()).Play(state_.Get());
+    }
+
+private:
+    Parameter<ObjectValue> target_;
+    Parameter<std::string> state_;
+};
 
 class Call : public BehaviourAction {
 public:
@@ -119,6 +137,7 @@ ZEPHYRANT_BEHAVIOUR_NODE(SetBool);
 ZEPHYRANT_BEHAVIOUR_NODE(SetInt);
 ZEPHYRANT_BEHAVIOUR_NODE(SetFloat);
 ZEPHYRANT_BEHAVIOUR_NODE(AddInt);
+ZEPHYRANT_BEHAVIOUR_NODE(PlayAnimation);
 ZEPHYRANT_BEHAVIOUR_NODE(Call);
 ZEPHYRANT_BEHAVIOUR_NODE(Spawn);
 ZEPHYRANT_BEHAVIOUR_NODE(Compare);
