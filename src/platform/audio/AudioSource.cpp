@@ -8,7 +8,7 @@ ZEPHYRANT_COMPONENT(AudioSource);
 ZEPHYRANT_COMPONENT(AudioListener);
 
 void AudioSource::Play() {
-    OnDisable();
+    StopClip();
     if (!Clip || !IsActiveAndEnabled())
         return;
     voice_ = Service<Audio>().Play(Clip, {Volume, Loop, Place()});
@@ -19,7 +19,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    OnDisable();
+    StopClip();
     for (const VoiceId voice : std::exchange(oneShots_, {}))
         Service<Audio>().Stop(voice);
 }
@@ -48,7 +48,7 @@ void AudioSource::OnEnable() {
         Play();
 }
 
-void AudioSource::OnDisable() {
+void AudioSource::StopClip() {
     following_ = {};
     if (voice_ != VoiceId::None)
         Service<Audio>().Stop(std::exchange(voice_, VoiceId::None));

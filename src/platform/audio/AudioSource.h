@@ -40,9 +40,10 @@ public:
     bool IsPlaying() const;
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { StopClip(); }
 
 private:
+    void StopClip();
     std::optional<Vec2> Place() const;
     void SetPaused(bool paused);
 
