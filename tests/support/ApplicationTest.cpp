@@ -7,6 +7,12 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// GCC 12's leak checker guesses the extent of a loaded driver's thread-local storage, and crashes when it guesses
+/// wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace zephyrant {
