@@ -11,20 +11,24 @@ namespace {
 
 /// Each file is parsed once, however many machines run it.
 struct GraphFiles {
+    static constexpr int LongestAncestry = 16;
+
     StringMap<DataNode> ByName;
 
-    const DataNode& Get(const std::string& name) {
+    const DataNode& Get(const std::string& name, int depth = 0) {
         if (!ByName.contains(name))
-            ByName.emplace(name, Read(name));
+            ByName.emplace(name, Read(name, depth));
         return ByName.at(name);
     }
 
     /// A graph that extends another starts as a copy of it; a state or variable replaces its namesake there.
-    DataNode Read(const std::string& name) {
+    DataNode Read(const std::string& name, int depth) {
         DataNode graph = DataNode::Load("graphs/" + name + ".xml");
         if (!graph.Has("extends"))
             return graph;
-        std::vector<DataNode> merged = Get(graph.Get("extends")).Children;
+        if (depth == LongestAncestry)
+            graph.Fail("the graph extends itself");
+        std::vector<DataNode> merged = Get(graph.Get("extends"), depth + 1).Children;
         const auto inherited = std::ssize(merged);
         for (DataNode& element : graph.Children) {
             const auto end = merged.begin() + inherited;

@@ -73,6 +73,13 @@ TEST_F(StateMachineTest, AGraphThatExtendsAnotherReplacesItsNamesakesAndKeepsIts
     EXPECT_EQ(Value<int>(At<StateMachine>("Derived"), "N"), 12);
 }
 
+TEST_F(StateMachineTest, RefusesAGraphThatExtendsItself) {
+    WriteData("graphs/Loop.xml", "<Graph extends='Loop'><State name='A'/></Graph>");
+    Load("<Object name='Loop'><StateMachine Graph='Loop'/></Object>");
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Loop.xml:1: the graph extends itself")));
+}
+
 TEST_F(StateMachineTest, CountsComparesAndIsInterruptedFromAnyState) {
     auto& machine = Start(R"(<Int name="Laps"/><Float name="Goal" value="9"/><Bool name="Alarm"/>
         <State name="Run"><AddInt store="$Laps" Value="1"/><Wait Seconds="0.2..0.3"/>
