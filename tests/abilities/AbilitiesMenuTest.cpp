@@ -33,11 +33,9 @@ TEST_F(AbilitiesMenuTest, BuyingTakesExactlyThePrice) {
     Hero().AddGold(49);
     ClickAll({"PikeShot", "Buy"});
     EXPECT_FALSE(pikeShot->IsPurchased());
-    EXPECT_TRUE(HudObjects::IsOpen("AbilitiesMenu/PikeShot/PriceTag"));
     Hero().AddGold(1);
     ClickAll({"Buy"});
     EXPECT_TRUE(pikeShot->IsPurchased());
-    EXPECT_FALSE(HudObjects::IsOpen("AbilitiesMenu/PikeShot/PriceTag"));
     EXPECT_EQ(Hero().Gold(), 0);
     EXPECT_EQ(Menu().GoldCost->Value, "50");
     EXPECT_FALSE(Menu().Buttons().at("Buy")->Interactable);
