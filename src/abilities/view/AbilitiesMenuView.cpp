@@ -63,10 +63,8 @@ void AbilitiesMenuView::AbilityClicked(const AbilityPtr& ability) {
 
 void AbilitiesMenuView::BuyClicked() {
     const AbilityPtr ability = selectedAbility_;
-    if (!ability || ability->IsPurchased())
+    if (!ability || ability->IsPurchased() || Model().Gold() < ability->Descriptor().GoldCost)
         return;
-    if (Model().Gold() < ability->Descriptor().GoldCost)
-        return OnRefused.Raise();
     Model().AddGold(-ability->Descriptor().GoldCost);
     ability->IsPurchased = true;
     ShowAbility(ability);
@@ -75,7 +73,7 @@ void AbilitiesMenuView::BuyClicked() {
 
 void AbilitiesMenuView::TrySetAbility(int slot, const AbilityPtr& ability) {
     if (!ability->IsAbilitySelectable(Model().GetWeaponAnimationType()))
-        return OnRefused.Raise();
+        return;
     Model().AbilitySlot(slot) = ability;
     OnEquipped.Raise();
 }

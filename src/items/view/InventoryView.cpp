@@ -49,16 +49,16 @@ void InventoryView::ButtonPressed(const std::string& slotName) {
     ClearSelectedItems();
     if (picked.empty() || IsStore())
         Select(slotName);
-    else if (picked != slotName)
-        (InventorySlots(Model()).Move(picked, slotName) ? OnEquipped : OnRefused).Raise();
+    else if (picked != slotName && InventorySlots(Model()).Move(picked, slotName))
+        OnEquipped.Raise();
 }
 
 void InventoryView::DeleteButtonPressed() {
     if (const ItemPtr item = ItemIn(selectedSlot_)) {
         if (TypeOfInventory == InventoryType::Inventory)
             Throw(item);
-        else
-            ((IsStore() ? Buy(item) : Sell(item)) ? OnTraded : OnRefused).Raise();
+        else if (IsStore() ? Buy(item) : Sell(item))
+            OnTraded.Raise();
     }
     ClearSelectedItems();
 }

@@ -14,8 +14,8 @@ public:
     Color ButtonNormalColor = ColorSet().Normal;
     Color ButtonHighlightedColor = ColorSet().Highlighted;
     Color ButtonPressedColor = ColorSet().Pressed;
-    // For sounds.
-    SceneEvent OnEquipped, OnTraded, OnRefused;
+    /// For sounds. A refusal is silent.
+    SceneEvent OnEquipped, OnTraded;
 
     static void Describe(auto& type) {
         View::Describe(type);
@@ -24,7 +24,6 @@ public:
         type.Field("ButtonPressedColor", &HeroButtonPanel::ButtonPressedColor);
         type.Field("OnEquipped", &HeroButtonPanel::OnEquipped);
         type.Field("OnTraded", &HeroButtonPanel::OnTraded);
-        type.Field("OnRefused", &HeroButtonPanel::OnRefused);
     }
 
     /// Every button below the panel but "CloseButton". Gathered on first use, also while the panel has never been
