@@ -1,6 +1,5 @@
 #include "items/view/VendorGambleView.h"
 
-#include "core/model/ScriptLocalization.h"
 #include "creatures/view/CharacterView.h"
 #include "items/model/AbstractItemController.h"
 #include "level/ActiveObject.h"
@@ -42,8 +41,7 @@ void VendorGambleView::ShowSpeech(CharacterView& character) {
     customer_ = character;
     Speech->SetActive(true);
     if (Text* line = Speech->GetComponentInChildren<Text>())
-        line->Value =
-            FillPlaceholders(ScriptLocalization::Get("Vendors/Give me gold"), {std::to_string(PriceFor(character))});
+        line->Value = "Give me " + std::to_string(PriceFor(character)) + " gold";
     OnOffered.Raise();
 }
 
@@ -56,7 +54,7 @@ void VendorGambleView::Gamble(CharacterView& character) {
     MyCharacterViewModel& hero = character.MyCharacter();
     const int price = PriceFor(character);
     if (hero.Gold() < price) {
-        hero.ShowNotification.Execute(ScriptLocalization::Get("Vendors/Not enough gold"));
+        hero.ShowNotification.Execute("Not enough gold");
         OnRefused.Raise();
     } else if (const ItemPtr prize = AbstractItemController::Instance().CreateRandomItem(hero.Level(), hero.Level())) {
         hero.PickupItem.Execute(prize);
