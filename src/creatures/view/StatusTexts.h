@@ -10,11 +10,11 @@
 
 namespace zephyrant {
 
-/// Lighter than the pure colours, so that they can be read against a backdrop of the same hue.
+/// The colours of lost health, gained health and everything else. The text template's outline keeps them readable.
 namespace TextColors {
-inline constexpr Color Red = Color::FromRgb(0xff6a6a);
-inline constexpr Color Green = Color::FromRgb(0x7dff8a);
-inline constexpr Color Yellow = Color::FromRgb(0xffe55c);
+inline constexpr Color Red{1, 0, 0, 1};
+inline constexpr Color Green{0, 1, 0, 1};
+inline constexpr Color Yellow{1, 0.92f, 0.016f, 1};
 } // namespace TextColors
 
 /// Spawns a text that rises from the position for so many seconds. The template has a RigidBody and a WorldText.
