@@ -1,4 +1,5 @@
 #include "core/model/SettingsService.h"
+#include "kits/localization/Localization.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Preferences.h"
 #include "platform/ui/Text.h"
@@ -95,7 +96,7 @@ TEST_F(MainMenuTest, TheHudsSettingsShowAVolumeAppliedInTheMenu) {
 TEST_F(MainMenuTest, AGamepadAloneChangesTheLanguageAndBacksOutLevelByLevel) {
     for (const Key key : {Key::PadDown, Key::PadA, Key::PadDown, Key::PadDown, Key::PadA, Key::PadDown, Key::PadA})
         Tap(key);
-    EXPECT_EQ(VolumeText(), "Volumen: 100");
+    EXPECT_EQ(Service<Localization>().CurrentLanguage(), "Spanish");
     for (const Key key : {Key::PadDown, Key::PadDown, Key::PadA})
         Tap(key);
     ASSERT_TRUE(Part("Controls").IsActive());

@@ -1,7 +1,6 @@
 #include "core/view/AdvertisementRewards.h"
 
 #include "core/model/HudObjects.h"
-#include "core/model/ScriptLocalization.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "items/model/ItemControllers.h"
 #include "kits/reactive/Timers.h"
@@ -45,7 +44,7 @@ void AdvertisementRewards::ShowPrizeWheel() {
 
 void AdvertisementRewards::AdviceAd() {
     const auto advise = [] {
-        MyCharacterViewModel::Instance().ShowNotification.Execute(ScriptLocalization::Get("Other/AdvertisementAdvice"));
+        MyCharacterViewModel::Instance().ShowNotification.Execute("If you click on advertisements, you'll get gold.");
     };
     Timers::After(AdviceDelay, advise).Detach();
 }

@@ -109,7 +109,7 @@ private:
     void HealthChanged(int value);
     void ShowText(std::string text, Color color, double seconds);
     void ShowHit();
-    void ShowDefence(std::string_view term);
+    void ShowDefence(std::string_view text);
     void KnockbackExecuted(const KnockbackCommand& command);
     void CreatureStateChanged(CreatureState state);
     void TrySetStartBattleTime();

@@ -1,8 +1,6 @@
 #include "ui/menu/view/SettingsScreenView.h"
 
-#include "core/model/ScriptLocalization.h"
 #include "core/model/SettingsService.h"
-#include "kits/localization/Localization.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -21,14 +19,13 @@ void SettingsScreenView::Bind() {
     SubScreenView::Bind();
     BindProperty("Volume", Model().Volume, &SettingsScreenView::ShowVolume);
     KeepWhileBound(VolumeSlider->OnValueChanged.Subscribe([this](float volume) { Model().Volume = volume; }));
-    KeepWhileBound(Service<Localization>().LanguageChanged.Subscribe([this] { ShowVolume(); }));
     BindButton(ApplyButton, Model().Apply);
     BindButton(DefaultButton, Model().Default);
 }
 
 void SettingsScreenView::ShowVolume() {
     VolumeSlider->SetValue(Model().Volume());
-    VolumeText->Value = fmt::format("{}: {}", ScriptLocalization::GUI::Volume(), TruncateToInt(Model().Volume() * 100));
+    VolumeText->Value = fmt::format("Volume: {}", TruncateToInt(Model().Volume() * 100));
 }
 
 } // namespace zephyrant
