@@ -1,5 +1,6 @@
 #include "engine/host/Singleton.h"
 
+#include "engine/editor/Editor.h"
 #include "engine/host/Debugger.h"
 #include "platform/base/TypeName.h"
 #include "platform/scene/World.h"
@@ -19,7 +20,7 @@ Component& SingletonState::Instance(const std::type_info& type, Component& (*cre
     instance_ = active.empty() ? create(SceneObject::Create("QuillonEngine." + TypeName(type))) : *active.front();
     if (active.size() > 1)
         Debugger::LogError("[Singleton]- There should never be more than 1 singleton! ");
-    else
+    else if (!Editor::IsEditMode()) // Edited scenes are opened and closed by the editor, never loaded.
         Service<World>().KeepAcrossScenes(instance_->Object());
     return *instance_;
 }

@@ -29,6 +29,16 @@ TEST_F(SingleInstance, IsMadeOnceOutlivesScenesAndRemovesRivals) {
     EXPECT_TRUE(Lighthouse::Instance().IsActiveAndEnabled());
 }
 
+TEST_F(SingleInstance, GoesWithItsSceneInTheEditorsEditMode) {
+    Options.IsEditor = true;
+    Restart();
+    const Handle<Lighthouse> first = Lighthouse::Instance();
+    Load("<Object name='Other'/>");
+    Service<World>().LoadSceneNow("Test");
+    RunFrames();
+    EXPECT_FALSE(first);
+}
+
 TEST_F(SingleInstance, TheLoggerPrintsOnlyInTheEditorAndOnlyWhileEnabled) {
     Debugger::Log("hidden");
     Options.IsEditor = true;
