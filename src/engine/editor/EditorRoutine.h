@@ -7,7 +7,8 @@
 
 namespace zephyrant {
 
-/// Runs a routine while the editor is not playing: one step at each editor update, whatever it waits for.
+/// Runs a routine while the editor is not playing: one step at each editor update, whatever it waits for. A routine
+/// that it awaits takes the steps until it ends, and then the awaiting one goes on in the same update.
 class EditorRoutine {
 public:
     explicit EditorRoutine(Routine routine) : routine_(std::move(routine)) {}
