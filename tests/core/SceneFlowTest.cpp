@@ -150,6 +150,24 @@ TEST_F(SceneFlow, OnlyAPurchasedPassiveJoinsTheHerosList) {
     EXPECT_THAT(Hero().PassiveAbilities.Snapshot(), ElementsAre(CreatureAbilityController::FindAbility("DoubleJump")));
 }
 
+TEST_F(SceneFlow, TheServiceKeepsTheTimeOfTheLastHitAndTheBattleCamerasBloodHitFilter) {
+    Start("Village");
+    const GlobalGameService& service = GlobalGameService::Instance();
+    EXPECT_FALSE(service.LastHitTime());
+    Play("wait 1");
+    Hero().AddDamage.Execute(Damage{.Value = 1});
+    EXPECT_EQ(service.LastHitTime(), GameClock().Time());
+    ASSERT_TRUE(service.BloodHit());
+    EXPECT_EQ(service.BloodHit().Get(), Camera::Main()->GetComponent<BloodHitFilter>());
+
+    Play("travel MainMenuScene\nuntil MainMenuScene");
+    EXPECT_FALSE(service.BloodHit()) << "only a battle or the village has one";
+    Play("travel Spaceship\nuntil Spaceship");
+    ASSERT_TRUE(service.BloodHit());
+    EXPECT_EQ(service.BloodHit().Get(), Camera::Main()->GetComponent<BloodHitFilter>());
+    EXPECT_FALSE(service.BloodHit()->IsEnabled());
+}
+
 TEST_F(SceneFlow, SceneValuesReachTheRootAndTheLoadingSlider) {
     Start("MainMenuScene");
     Load(R"x(<Object name="Extra">

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "abilities/model/CreatureAbilityViewModel.h"
+#include "core/model/GameEvents.h"
 #include "core/model/HudObjects.h"
 #include "core/model/SceneNames.h"
 #include "core/model/ScriptLocalization.h"
@@ -94,6 +95,7 @@ void GlobalGameService::Setup() {
         if (event.Ability->Descriptor().IsPassive)
             ZEFGameViewModel::Instance().Player()->PassiveAbilities.Add(event.Ability);
     }));
+    Keep(OnEvent<CharacterDamagedEvent>().Subscribe([this](const auto&) { lastHitTime_ = GameClock().Time(); }));
     pause_ = HudObjects::Find("PauseText");
     HudObjects::Open(MessageLine);
     SetText("");
@@ -121,7 +123,7 @@ void GlobalGameService::OnUpdate() {
         pause_->SetActive(false);
 }
 
-void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) const {
+void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) {
     if (event.State == SceneState::Unloaded) {
         if (Is<BattleScene>(event.Root) && !AdvertisementDisabled)
             AdvertiseAfterBattle();
@@ -147,6 +149,7 @@ void GlobalGameService::OnSceneInstantiated(SceneRoot& scene) {
     SwitchFilter<AuraFilter>(*camera, false);
     SwitchFilter<FxaaFilter>(*camera, false);
     SwitchFilter<RainbowFilter>(*camera, scene.Name() == SceneNames::Spaceship);
+    bloodHit_ = camera->GetComponent<BloodHitFilter>();
 }
 
 } // namespace zephyrant

@@ -5,8 +5,11 @@
 #include "platform/render/Sprite.h"
 #include "services/advertising/ConsentGate.h"
 
+#include <optional>
+
 namespace zephyrant {
 
+class BloodHitFilter;
 class SceneRoot;
 struct SceneLoadingEvent;
 
@@ -41,6 +44,11 @@ public:
     static std::string MessageText();
     static void OpenTutorial();
 
+    /// In game time; empty until the hero is first hit. With the blood-hit filter, what a hit effect builds on.
+    std::optional<double> LastHitTime() const { return lastHitTime_; }
+    /// On the camera of the last battle or village, when it has one.
+    Handle<BloodHitFilter> BloodHit() const { return bloodHit_; }
+
     /// Asks for a rewarded video, whose reward is the prize wheel.
     static void ShowAdvertisement();
     /// The same, unless the wheel is missing or already shown.
@@ -55,11 +63,13 @@ public:
     void OnUpdate() override;
 
 private:
-    void OnSceneStep(const SceneLoadingEvent& event) const;
-    static void OnSceneInstantiated(SceneRoot& scene);
+    void OnSceneStep(const SceneLoadingEvent& event);
+    void OnSceneInstantiated(SceneRoot& scene);
 
     ConsentGate consentGate_;
     Handle<SceneObject> pause_;
+    std::optional<double> lastHitTime_;
+    Handle<BloodHitFilter> bloodHit_;
 };
 
 } // namespace zephyrant
