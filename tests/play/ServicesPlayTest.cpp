@@ -7,6 +7,7 @@
 #include "platform/online/LocalAdNetwork.h"
 #include "platform/online/LocalAnalytics.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Text.h"
 #include "play/PlayTest.h"
@@ -74,6 +75,21 @@ TEST_F(ServicesPlayTest, TheConsentDialogFollowsTheScreenAndWorksByKeys) {
     RunSeconds(1.1);
     EXPECT_EQ(Service<Preferences>().GetInt("result_gdpr", -1), 1);
     EXPECT_TRUE(Ads().IsInitialized());
+}
+
+TEST_F(ServicesPlayTest, TheCloseIconFillsItsButtonUpToAnEighthOfTheWidth) {
+    LaunchInGermany();
+    Click("NO, THANKS");
+    for (const auto& [height, side] : {std::pair(1920, 128), std::pair(2400, 135), std::pair(720, 48)}) {
+        Service<Screen>().SetSize(1080, height);
+        RunFrames();
+        const auto& elements = Service<ImmediateGui>().Elements();
+        const auto icon =
+            std::ranges::find_if(elements, [](const auto& element) { return element.IsButton && element.Picture; });
+        ASSERT_NE(icon, elements.end());
+        const Rect shown = FitInto(icon->Area.Expanded(-icon->Style.Padding), icon->Picture.PixelSize());
+        EXPECT_EQ(shown.Size(), Vec2(side)) << height;
+    }
 }
 
 TEST_F(ServicesPlayTest, AWatchedVideoHoldsTheGameThenSpinsTheWheelAndPaysOnce) {

@@ -51,6 +51,12 @@ struct GDPRConsent::Layout {
     GuiStyle Body = Style(H / 40, Anchor::TopLeft, Colors::Black);
     GuiStyle Primary = Style(H / 40, Anchor::Center, Colors::White, Red);
     GuiStyle Secondary = Style(H / 40, Anchor::Center, Colors::Black, Colors::White);
+    /// The close icon fills the button's height, but grows no larger than an eighth of the screen's width.
+    GuiStyle CloseIcon = [this] {
+        GuiStyle style = Secondary;
+        style.Padding = static_cast<float>(std::max(0, H / 15 - W / 8)) / 2;
+        return style;
+    }();
 };
 
 void GDPRConsent::OnEnable() {
@@ -89,7 +95,7 @@ void GDPRConsent::DrawQuestion(ImmediateGui& gui, const Layout& layout) {
 void GDPRConsent::DrawAnswer(ImmediateGui& gui, const Layout& layout) {
     const int h = layout.H;
     gui.Label(layout.MainText(), Get(*answer_ ? "Consent/AfterYes" : "Consent/AfterNo"), layout.Body);
-    const bool iconPressed = gui.Button(layout.Button(h - h / 5), CloseImage, layout.Secondary);
+    const bool iconPressed = gui.Button(layout.Button(h - h / 5), CloseImage, layout.CloseIcon);
     if (gui.Button(layout.Button(h - h / 8), Get("Consent/Close"), layout.Secondary) || iconPressed)
         Object().SetActive(false);
 }
