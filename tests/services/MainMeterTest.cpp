@@ -51,6 +51,16 @@ TEST_F(MainMeterTest, ReportsThisProcessAndItsScreen) {
     EXPECT_FLOAT_EQ(At("Meter/LowerLeft").LocalPosition().x * pixelsPerUnit, 197);
 }
 
+TEST_F(MainMeterTest, WithoutTheResolutionLineTheLabelsStillFollowTheScreen) {
+    Service<Screen>().SetSize(1920, 1080);
+    Start(R"(<MainMeter LabelOffsetX="10"><Display ShowSR="false"/></MainMeter>)");
+    RunFrames();
+    EXPECT_THAT(Label("UpperRight"), HasSubstr("FPS: "));
+    const float pixelsPerUnit = Canvas::ScreenPlace().PixelsPerUnit();
+    EXPECT_FLOAT_EQ(At<Text>("Meter/UpperRight").Size * pixelsPerUnit, 23);
+    EXPECT_FLOAT_EQ(At("Meter/UpperLeft").LocalPosition().x * pixelsPerUnit, 197);
+}
+
 TEST_F(MainMeterTest, ModesDecideWhatIsMeasuredAndShown) {
     MainMeter& meter = Start(R"(<MainMeter MeterMode="Background"/>)");
     RunSeconds(1);

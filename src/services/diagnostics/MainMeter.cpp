@@ -42,7 +42,8 @@ void MainMeter::SetAllText() {
             text.append(text.empty() ? "" : "\n").append(block.Result);
         }
     }
-    const Vec2 window = Display.WindowSize();
+    // The screen's own size, so that labels show before the screen block has measured it, or without its line.
+    const Vec2 window = Service<Screen>().Size();
     const int fontSize = TruncateToInt(FontSize * double{window.x} / 1000);
     for (std::size_t i = 0; i < LabelAnchorCount; ++i)
         labels_[i].Show(std::move(texts[i]), LabelsFont, fontSize, LayerIndex, window);

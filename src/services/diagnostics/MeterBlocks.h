@@ -134,14 +134,13 @@ public:
 
     std::string DataQL() const { return ShowQL ? "Quality: Default" : ""; }
     std::string DataSR() const;
-    /// In pixels; 0 until it has been measured.
-    Vec2 WindowSize() const { return windowSize_; }
 
     void Measure() override;
 
 private:
     std::vector<std::string> Lines() const override { return {DataQL(), DataSR()}; }
 
+    /// In pixels; 0 until it has been measured.
     Vec2 windowSize_{0};
 };
 
