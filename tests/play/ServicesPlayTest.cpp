@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "play/PlayTest.h"
 #include "services/advertising/AppodealAdapter.h"
+#include "services/advertising/GDPRConsent.h"
 #include "support/Clicking.h"
 
 namespace zephyrant {
@@ -89,6 +90,18 @@ TEST_F(ServicesPlayTest, TheCloseIconFillsItsButtonUpToAnEighthOfTheWidth) {
         ASSERT_NE(icon, elements.end());
         const Rect shown = FitInto(icon->Area.Expanded(-icon->Style.Padding), icon->Picture.PixelSize());
         EXPECT_EQ(shown.Size(), Vec2(side)) << height;
+    }
+}
+
+TEST_F(ServicesPlayTest, TheLogoKeepsItsShapeInWholeHeightsOfItsBand) {
+    LaunchInGermany();
+    Service<Screen>().SetSize(1080, 1920);
+    for (const auto& [logo, width] : {std::pair("Ui/Logo/Title", 768), std::pair("Themes/Toxic/Pier", 192)}) {
+        At<GDPRConsent>("Services/Consent").LogoImage = Sprite::Parse(logo);
+        RunFrames();
+        const ImmediateGui::Element& shown = Service<ImmediateGui>().Elements().at(2);
+        EXPECT_EQ(shown.Area, Rect::FromSize(Vec2((1080 - width) / 2, 40), Vec2(width, 192))) << logo;
+        EXPECT_EQ(shown.Picture.Name(), logo);
     }
 }
 

@@ -72,7 +72,8 @@ void GDPRConsent::DrawHeader(ImmediateGui& gui, const Layout& layout) const {
     gui.Box(Area(0, 0, w, h), "", Filled(Colors::White));
     gui.Box(Area(0, 0, w, h / 6), "", Filled(Red));
     if (LogoImage) {
-        const int logoWidth = TruncateToInt(LogoImage.PixelSize().x / LogoImage.PixelSize().y) * (h / 10);
+        // In whole heights, and at least one, or a logo taller than wide would vanish.
+        const int logoWidth = std::max(1, TruncateToInt(LogoImage.PixelSize().x / LogoImage.PixelSize().y)) * (h / 10);
         gui.Box(Area((w - logoWidth) / 2, LogoTop, logoWidth, h / 10), LogoImage, Filled(Colors::Clear));
     }
     GuiStyle title = Style(h / 30, Anchor::Top, Colors::Black);
