@@ -31,6 +31,8 @@ GuiStyle Style(int fontSize, Anchor align, Color text, Color background = Colors
     return style;
 }
 
+/// Plain colour rather than a texture of it: the same pixels, at a fraction of the cost, and an opaque plain rectangle
+/// spares drawing what lies behind it.
 GuiStyle Filled(Color color) {
     return Style(0, Anchor::Center, Colors::White, color);
 }
