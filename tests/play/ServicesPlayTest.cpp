@@ -78,6 +78,28 @@ TEST_F(ServicesPlayTest, TheConsentDialogFollowsTheScreenAndWorksByKeys) {
     EXPECT_TRUE(Ads().IsInitialized());
 }
 
+TEST_F(ServicesPlayTest, TheConsentTextsGrowWithTheScreenYetEndAboveWhatFollows) {
+    struct Case {
+        int Width, Height;
+        float TitleSize, BodySize;
+    };
+    LaunchInGermany();
+    for (const auto& [width, height, titleSize, bodySize] :
+         {Case{1280, 720, 24, 18}, Case{1080, 1920, 64, 48}, Case{1080, 2400, 64, 48}}) {
+        Service<Screen>().SetSize(width, height);
+        RunFrames();
+        const auto& elements = Service<ImmediateGui>().Elements();
+        EXPECT_EQ(elements.at(3).Style.Size, titleSize);
+        EXPECT_EQ(elements.at(4).Style.Size, bodySize);
+        // The title, the question and what agreeing means, each above the next element.
+        for (std::size_t i = 3; i <= 5; ++i) {
+            const ImmediateGui::Element& label = elements.at(i);
+            const float bottom = label.Area.Min.y + TextLayout(label.Text, label.Style, label.Area.Width()).Extent().y;
+            EXPECT_LE(bottom, elements.at(i + 1).Area.Min.y) << width << "x" << height << ": " << label.Text;
+        }
+    }
+}
+
 TEST_F(ServicesPlayTest, TheCloseIconFillsItsButtonUpToAnEighthOfTheWidth) {
     LaunchInGermany();
     Click("NO, THANKS");

@@ -50,9 +50,17 @@ struct GDPRConsent::Layout {
 
     int W = Service<Screen>().Width();
     int H = Service<Screen>().Height();
-    GuiStyle Body = Style(H / 40, Anchor::TopLeft, Colors::Black);
-    GuiStyle Primary = Style(H / 40, Anchor::Center, Colors::White, Red);
-    GuiStyle Secondary = Style(H / 40, Anchor::Center, Colors::Black, Colors::White);
+    /// Texts grow with the height, but no larger than on a 9:16 screen of this width: beyond it they would wrap and
+    /// run into each other.
+    int TextHeight = std::min(H, W * 16 / 9);
+    GuiStyle Title = [this] {
+        GuiStyle style = Style(TextHeight / 30, Anchor::Top, Colors::Black);
+        style.Face = FontFace::Bold;
+        return style;
+    }();
+    GuiStyle Body = Style(TextHeight / 40, Anchor::TopLeft, Colors::Black);
+    GuiStyle Primary = Style(TextHeight / 40, Anchor::Center, Colors::White, Red);
+    GuiStyle Secondary = Style(TextHeight / 40, Anchor::Center, Colors::Black, Colors::White);
     /// The close icon fills the button's height, but grows no larger than an eighth of the screen's width.
     GuiStyle CloseIcon = [this] {
         GuiStyle style = Secondary;
@@ -78,10 +86,8 @@ void GDPRConsent::DrawHeader(ImmediateGui& gui, const Layout& layout) const {
         const int logoWidth = std::max(1, TruncateToInt(LogoImage.PixelSize().x / LogoImage.PixelSize().y)) * (h / 10);
         gui.Box(Area((w - logoWidth) / 2, LogoTop, logoWidth, h / 10), LogoImage, Filled(Colors::Clear));
     }
-    GuiStyle title = Style(h / 30, Anchor::Top, Colors::Black);
-    title.Face = FontFace::Bold;
     // On a low screen the title would reach into the band.
-    gui.Label(layout.Label(std::max(h / 5 - 30, h / 6 + 4)), Get("Consent/Title"), title);
+    gui.Label(layout.Label(std::max(h / 5 - 30, h / 6 + 4)), Get("Consent/Title"), layout.Title);
 }
 
 void GDPRConsent::DrawQuestion(ImmediateGui& gui, const Layout& layout) {
