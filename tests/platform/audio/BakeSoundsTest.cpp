@@ -14,7 +14,8 @@ protected:
     std::string Bake(const std::string& recipes) {
         WriteFileDurably(Folder.Path() / "Instruments", "instrument Tone release=.5\n synth 3 sine {1} hold=2");
         WriteFileDurably(Folder.Path() / "Recipes", recipes);
-        const bool baked = Run((ProgramFolder() / "bake-sounds").string() + " Instruments Recipes . list 2>errors");
+        const bool baked =
+            Run(fmt::format("'{}' Instruments Recipes . list 2>errors", (ProgramFolder() / "bake-sounds").string()));
         return baked ? "" : "failed: " + Read("errors");
     }
 
