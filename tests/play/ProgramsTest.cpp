@@ -35,12 +35,12 @@ TEST_F(Programs, TroubleIsOneClearLineAndAnExitStatus) {
     const Case cases[] = {
         {"./zephyrant --colour", 2, "--colour"},
         {"./zephyrant --size 5", 2, "WxH"},
-        {"./zephyrant --profile $PROFILE --data /nowhere", 2, "/nowhere"},
-        {"./zephyrant --profile $PROFILE --scene Atlantis", 2, "Atlantis"},
+        {"./zephyrant --profile \"$PROFILE\" --data /nowhere", 2, "/nowhere"},
+        {"./zephyrant --profile \"$PROFILE\" --scene Atlantis", 2, "Atlantis"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 "
-         "timeout 60 ./zephyrant --profile $PROFILE",
+         "timeout 60 ./zephyrant --profile \"$PROFILE\"",
          2, "no display"},
-        {"SDL_VIDEODRIVER=dummy ./zephyrant --profile $PROFILE", 2, "OpenGL ES 3.0"},
+        {"SDL_VIDEODRIVER=dummy ./zephyrant --profile \"$PROFILE\"", 2, "OpenGL ES 3.0"},
         {"./playtest /nowhere", 2, "/nowhere"},
         {"echo dance | ./playtest -", 1, "line 1"},
         {"printf 'until MainMenuScene\\nclick ContinueButton' | ./playtest -", 1, "interactable"},
@@ -64,12 +64,13 @@ TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
 
 TEST_F(Programs, AGameInARealWindowSavesWhenItIsToldToStopSlow) {
     const char* script = R"(xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
-        ./zephyrant --profile $PROFILE --scene Village & game=$!
+        ./zephyrant --profile "$PROFILE" --scene Village & game=$!
         timeout 60 xdotool search --sync --onlyvisible --name Zephyrant >/dev/null; sleep 3
         kill -TERM $game; wait $game')";
     ASSERT_EQ(Run(script), 0) << Output;
-    EXPECT_EQ(
-        Run("printf 'until MainMenuScene\\nclick ContinueButton\\nuntil Village' | ./playtest --profile $PROFILE -"), 0)
+    EXPECT_EQ(Run("printf 'until MainMenuScene\\nclick ContinueButton\\nuntil Village' | "
+                  "./playtest --profile \"$PROFILE\" -"),
+              0)
         << Output;
 }
 
@@ -126,7 +127,7 @@ TEST_F(Programs, AnInstalledGameStandsOnItsOwnSlow) {
     EXPECT_THAT(ListFiles(prefix / "share/icons", ".png"), testing::SizeIs(1));
 
     const char* script = R"(cd / && xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
-        eval "$(sed -n "s/^Exec=/exec /p" "$PROFILE"/*/share/applications/*.desktop) --profile $PROFILE --scene Village &"
+        eval "$(sed -n "s/^Exec=/exec /p" "$PROFILE"/*/share/applications/*.desktop) --profile \"\$PROFILE\" --scene Village &"
         game=$!
         window=$(timeout 60 xdotool search --sync --onlyvisible --name Zephyrant); sleep 3
         xprop -id $window -len 16 -notype 32c _NET_WM_ICON
