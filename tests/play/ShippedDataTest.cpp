@@ -73,10 +73,10 @@ protected:
     ShippedData() { Launch("MainMenuScene"); }
 
     /// Making the objects checks every field: sprites, templates, clips, animators, graphs and references.
-    static void Build(std::span<const ObjectDefinition> objects) {
+    static void Build(std::span<const ObjectDefinition> objects, const std::shared_ptr<const void>& owner) {
         OpenScene scratch;
         SceneBuilder builder;
-        builder.Build(objects, scratch);
+        builder.Build(objects, owner, scratch);
         for (SceneObject* root : builder.Roots())
             root->DestroyNow();
     }
@@ -121,7 +121,10 @@ protected:
 TEST_F(ShippedData, EverySceneAndTemplateBuilds) {
     SceneLibrary& library = Service<SceneLibrary>();
     for (const std::string& name : SceneLibrary::SceneNames())
-        EXPECT_NO_THROW(Build(library.ReadScene(name).Objects)) << name;
+        EXPECT_NO_THROW({
+            const auto scene = std::make_shared<const SceneDefinition>(library.ReadScene(name));
+            Build(scene->Objects, scene);
+        }) << name;
 
     // A template that is a part of others may refer to what only they have, and has been built within them.
     std::set<std::string> parts;
@@ -130,7 +133,10 @@ TEST_F(ShippedData, EverySceneAndTemplateBuilds) {
             parts.insert(mention.Value);
     for (const std::string& name : SceneLibrary::TemplateNames()) {
         if (!parts.contains(name)) {
-            EXPECT_NO_THROW(Build({&library.GetTemplate(name), 1})) << name;
+            EXPECT_NO_THROW({
+                const auto& definition = library.GetTemplate(name);
+                Build({definition.get(), 1}, definition);
+            }) << name;
         }
     }
 }

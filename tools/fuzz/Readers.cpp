@@ -36,10 +36,10 @@ void ReadXml(std::string_view text) {
 }
 
 void ReadScene(const DataNode& document) {
-    const SceneDefinition definition = SceneDefinition::Read(document);
+    const auto definition = std::make_shared<const SceneDefinition>(SceneDefinition::Read(document));
     OpenScene scene;
     SceneBuilder builder;
-    builder.Build(definition.Objects, scene);
+    builder.Build(definition->Objects, definition, scene);
     for (SceneObject* root : builder.Roots())
         root->DestroyNow();
 }

@@ -1,7 +1,6 @@
 #include "engine/pools/PoolManager.h"
 
 #include "engine/host/Quillon.h"
-#include "engine/pools/ObjectSnapshot.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
@@ -22,6 +21,11 @@ ObjectPooler::Initializer Placing(Vec2 position, float rotation, Space space) {
     };
 }
 
+/// Copies come into the pool asleep, and wake when they are taken from it.
+void Dormant(SceneObject& copy) {
+    copy.SetActive(false);
+}
+
 /// "Bullet" for "Bullet_[3]".
 std::string PoolNameOf(const std::string& objectName) {
     return objectName.ends_with(']') ? objectName.substr(0, objectName.rfind('_')) : objectName;
@@ -35,7 +39,7 @@ void PoolManager::OnCreate() {
 
 SceneObject& PoolManager::Pop(const Template& source, const ObjectPooler::Initializer& onInit) {
     const auto maker = [source](SceneObject& parent) -> SceneObject& {
-        return source.Instantiate({.Parent = &parent, .Prepare = [](SceneObject& copy) { copy.SetActive(false); }});
+        return source.Instantiate({.Parent = &parent, .Prepare = Dormant});
     };
     const std::string& name = source.ObjectName();
     return Instance().poolers_.try_emplace(name, name, maker, InitialCapacity).first->second.Pop(onInit);
@@ -59,9 +63,14 @@ void PoolManager::Push(const Handle<SceneObject>& target) {
         return;
     const std::string name = PoolNameOf(target->Name());
     auto& poolers = Instance().poolers_;
-    if (!poolers.contains(name))
-        poolers.try_emplace(name, name, std::bind_front(&ObjectSnapshot::Instantiate, ObjectSnapshot(*target)),
-                            InitialCapacity);
+    if (!poolers.contains(name)) {
+        const auto maker = [name, original = target](SceneObject& parent) -> SceneObject& {
+            if (!original)
+                throw std::runtime_error(fmt::format("the object that the pool {} copies is gone", name));
+            return CopyObject(*original, {.Parent = &parent, .Prepare = Dormant});
+        };
+        poolers.try_emplace(name, name, maker, InitialCapacity);
+    }
     poolers.at(name).Push(*target);
 }
 

@@ -22,7 +22,7 @@ public:
     static SceneObject* Pop(std::string_view tag, const ObjectPooler::Initializer& onInit);
     static SceneObject* Pop(std::string_view tag, Vec2 position = Vec2(0), float rotation = 0,
                             Space space = Space::World);
-    /// An object that no pool is named after gets a new pool of its likenesses.
+    /// An object that no pool is named after gets a new pool, which makes copies of the object as it is at the time.
     static void Push(const Handle<SceneObject>& target);
 
     static void ResetPoolWithTag(std::string_view tag);

@@ -8,6 +8,7 @@
 namespace zephyrant {
 
 class RunningRoutine;
+struct DataNode;
 
 /// An event whose listeners are set in scene data: any `Event` with at most one argument can be a field.
 using SceneEvent = Event<>;
@@ -88,6 +89,7 @@ protected:
 
 private:
     friend class ComponentScheduler;
+    friend class SceneBuilder;
     friend class SceneObject;
     friend class World;
 
@@ -99,6 +101,8 @@ private:
     void LogFailure(const std::exception& error) const;
 
     SceneObject* object_ = nullptr;
+    /// The scene data that set its fields, if any; its copies read it too.
+    std::shared_ptr<const DataNode> data_;
     std::vector<Handle<RunningRoutine>> routines_;
     Subscriptions untilDestroyed_;
     Subscriptions whileEnabled_;

@@ -41,7 +41,7 @@ struct FieldValue {
         else if constexpr (ReadsItself)
             value = T::Read(node);
         else
-            TypeInfoOf<T>().Read(&value, node, context.Owner);
+            TypeInfoOf<T>().Read(&value, node, context);
     }
 };
 
@@ -65,6 +65,20 @@ struct FieldValue<Handle<T>> {
         else
             value = context.Resolve(path).RequireComponent<T>();
     }
+
+    static void Remap(Handle<T>& value, const Counterparts& counterparts) {
+        if constexpr (std::same_as<T, SceneObject>)
+            value = counterparts.Of(value.Get());
+        else if constexpr (std::derived_from<T, Component>)
+            value = static_cast<T*>(counterparts.Of(value.Get()));
+        else
+            value = dynamic_cast<T*>(counterparts.Of(dynamic_cast<Component*>(value.Get())));
+    }
+};
+
+template <class T>
+concept RemappedField = requires(T& value, const Counterparts& counterparts) {
+    FieldValue<T>::Remap(value, counterparts);
 };
 
 template <class T>
@@ -82,6 +96,11 @@ struct FieldValue<std::vector<T>> {
     static void ReadElement(std::vector<T>& list, const DataNode& node,
                             const FieldContext& context) requires ElementField<T> {
         FieldValue<T>::ReadElement(list.emplace_back(), node, context);
+    }
+
+    static void Remap(std::vector<T>& list, const Counterparts& counterparts) requires RemappedField<T> {
+        for (T& value : list)
+            FieldValue<T>::Remap(value, counterparts);
     }
 };
 
@@ -152,6 +171,10 @@ constexpr ValueOperations MakeValueOperations() {
             *static_cast<T*>(value) = std::any_cast<const T&>(from);
         };
     }
+    if constexpr (RemappedField<T>)
+        operations.Remap = [](void* value, const Counterparts& counterparts) {
+            FieldValue<T>::Remap(*static_cast<T*>(value), counterparts);
+        };
     operations.Accumulates = requires {
         FieldValue<T>::Accumulates;
     };

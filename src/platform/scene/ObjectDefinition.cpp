@@ -129,7 +129,7 @@ ObjectDefinition ObjectDefinition::Read(const DataNode& element) {
     element.RequireName("Object");
     ObjectDefinition object;
     if (const DataAttribute* name = element.FindAttribute("template"))
-        object = element.Where.Blame("template", [&] { return Service<SceneLibrary>().GetTemplate(name->Value); });
+        object = element.Where.Blame("template", [&] { return *Service<SceneLibrary>().GetTemplate(name->Value); });
     object.Name = element.Get("name", object.Name);
     Extend(object, element);
     return object;

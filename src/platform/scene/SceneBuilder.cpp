@@ -4,20 +4,52 @@
 
 namespace zephyrant {
 
-void SceneBuilder::Build(std::span<const ObjectDefinition> definitions, OpenScene& scene, SceneObject* parent) {
+namespace {
+
+/// Gives the copy the original's values of the fields that can be copied.
+void CopyValues(const TypeInfo& type, Component& original, Component& copy, const Counterparts& counterparts) {
+    for (const FieldInfo& field : type.Fields) {
+        const ValueOperations& operations = *field.Operations;
+        if (!operations.Copy || !operations.Assign)
+            continue;
+        const std::any value = field.Get(dynamic_cast<void*>(&original));
+        field.Access(dynamic_cast<void*>(&copy), true, [&](void* target) {
+            operations.Assign(target, value);
+            if (operations.Remap)
+                operations.Remap(target, counterparts);
+        });
+    }
+}
+
+} // namespace
+
+template <class Work>
+void SceneBuilder::Building(Work&& work) {
     try {
-        for (const ObjectDefinition& definition : definitions)
-            roots_.push_back(&Make(definition, parent, scene));
-        for (const auto& [component, definition] : components_) {
-            definition->Type->Read(dynamic_cast<void*>(component), definition->Fields, &component->Object());
-            if (const auto* validated = dynamic_cast<IValidated*>(component))
-                definition->Fields.Where.Blame(component->Object().Path(), [&] { validated->Validate(); });
-        }
+        work();
     } catch (...) {
         for (SceneObject* root : std::exchange(roots_, {}))
             root->DestroyNow();
+        made_.clear();
         throw;
     }
+}
+
+void SceneBuilder::Build(std::span<const ObjectDefinition> definitions, const std::shared_ptr<const void>& owner,
+                         OpenScene& scene, SceneObject* parent) {
+    Building([&] {
+        for (const ObjectDefinition& definition : definitions)
+            roots_.push_back(&Make(definition, owner, parent, scene));
+        Fill(nullptr);
+    });
+}
+
+void SceneBuilder::Copy(SceneObject& original, OpenScene& scene, SceneObject* parent) {
+    Building([&] {
+        Counterparts counterparts;
+        roots_.push_back(&MakeCopy(original, parent, scene, counterparts));
+        Fill(&counterparts);
+    });
 }
 
 void SceneBuilder::Activate() {
@@ -27,7 +59,8 @@ void SceneBuilder::Activate() {
     SceneObject::NotifyActivity(affected);
 }
 
-SceneObject& SceneBuilder::Make(const ObjectDefinition& definition, SceneObject* parent, OpenScene& scene) {
+SceneObject& SceneBuilder::Make(const ObjectDefinition& definition, const std::shared_ptr<const void>& owner,
+                                SceneObject* parent, OpenScene& scene) {
     SceneObject& object = SceneObject::CreateDormant(definition.Name, parent, &scene);
     object.localPosition_ = definition.Position;
     object.localRotation_ = definition.Rotation;
@@ -37,14 +70,56 @@ SceneObject& SceneBuilder::Make(const ObjectDefinition& definition, SceneObject*
     object.SetTag(definition.Tag);
     for (const ComponentDefinition& part : definition.Components) {
         std::unique_ptr<Component> component = part.Type->CreateComponent();
-        components_.emplace_back(component.get(), &part);
+        component->data_ = std::shared_ptr<const DataNode>(owner, &part.Fields);
+        made_.push_back({component.get(), part.Type});
         if (!part.IsEnabled)
             component->SetEnabled(false);
         object.Attach(std::move(component), part.Type->Hooks);
     }
     for (const ObjectDefinition& child : definition.Children)
-        Make(child, &object, scene);
+        Make(child, owner, &object, scene);
     return object;
+}
+
+SceneObject& SceneBuilder::MakeCopy(SceneObject& original, SceneObject* parent, OpenScene& scene,
+                                    Counterparts& counterparts) {
+    SceneObject& object = SceneObject::CreateDormant(original.Name(), parent, &scene);
+    object.localPosition_ = original.localPosition_;
+    object.localRotation_ = original.localRotation_;
+    object.localScale_ = original.localScale_;
+    object.active_ = original.active_;
+    object.layer_ = original.layer_;
+    object.SetTag(original.Tag());
+    counterparts.Add(original, object);
+    for (Component* part : original.GetComponents<Component>()) {
+        const TypeInfo* type = ComponentTypes::Find(typeid(*part));
+        if (!type)
+            continue;
+        std::unique_ptr<Component> component = type->CreateComponent();
+        component->data_ = part->data_;
+        counterparts.Add(*part, *component);
+        made_.push_back({component.get(), type, part});
+        if (!part->IsEnabled())
+            component->SetEnabled(false);
+        object.Attach(std::move(component), type->Hooks);
+    }
+    for (SceneObject* child : original.Children())
+        MakeCopy(*child, &object, scene, counterparts);
+    return object;
+}
+
+void SceneBuilder::Fill(const Counterparts* copying) {
+    for (const auto& [component, type, original] : made_) {
+        void* owner = dynamic_cast<void*>(component);
+        const SourceLocation where = component->data_ ? component->data_->Where : SourceLocation();
+        if (component->data_)
+            type->Read(owner, *component->data_, {&component->Object(), {}, copying});
+        if (original)
+            CopyValues(*type, *original, *component, *copying);
+        if (const auto* validated = dynamic_cast<IValidated*>(component))
+            where.Blame(component->Object().Path(), [&] { validated->Validate(); });
+    }
+    made_.clear();
 }
 
 } // namespace zephyrant

@@ -4,21 +4,43 @@
 
 namespace zephyrant {
 
-/// Makes objects from definitions in two steps, so that no hook runs until every field and reference is set.
+/// Makes objects from definitions, or copies of live objects, in two steps, so that no hook runs until every field and
+/// reference is set.
 class SceneBuilder {
 public:
-    /// Makes dormant objects. Throws DataError, and then leaves none behind.
-    void Build(std::span<const ObjectDefinition> definitions, OpenScene& scene, SceneObject* parent = nullptr);
+    /// Makes dormant objects from definitions that `owner` keeps alive. Each component keeps the data that it was read
+    /// from, so that its copies are wired as it is. Throws DataError, and then leaves none behind.
+    void Build(std::span<const ObjectDefinition> definitions, const std::shared_ptr<const void>& owner,
+               OpenScene& scene, SceneObject* parent = nullptr);
+    /// Makes a dormant copy of a live object and all below it as they are now, with the components that scene data can
+    /// place. A copy reads what its original was read from, and then takes the values that can be copied. Whatever
+    /// either refers to within the original is the copy's counterpart; all else is kept. Throws DataError, and then
+    /// leaves nothing behind.
+    void Copy(SceneObject& original, OpenScene& scene, SceneObject* parent = nullptr);
     /// Wakes all that was built, together.
     void Activate();
 
     const std::vector<SceneObject*>& Roots() const { return roots_; }
 
 private:
-    SceneObject& Make(const ObjectDefinition& definition, SceneObject* parent, OpenScene& scene);
+    struct Made {
+        Component* Part;
+        const TypeInfo* Type;
+        /// For a copy.
+        Component* Original = nullptr;
+    };
+
+    SceneObject& Make(const ObjectDefinition& definition, const std::shared_ptr<const void>& owner, SceneObject* parent,
+                      OpenScene& scene);
+    SceneObject& MakeCopy(SceneObject& original, SceneObject* parent, OpenScene& scene, Counterparts& counterparts);
+    /// Sets the fields of all that was made.
+    void Fill(const Counterparts* copying);
+    /// On a failure, leaves nothing behind.
+    template <class Work>
+    void Building(Work&& work);
 
     std::vector<SceneObject*> roots_;
-    std::vector<std::pair<Component*, const ComponentDefinition*>> components_;
+    std::vector<Made> made_;
 };
 
 } // namespace zephyrant

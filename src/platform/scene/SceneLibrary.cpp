@@ -57,7 +57,7 @@ bool SceneLibrary::HasTemplate(std::string_view name) {
     return found_.contains(name);
 }
 
-const ObjectDefinition& SceneLibrary::GetTemplate(std::string_view name) {
+const std::shared_ptr<const ObjectDefinition>& SceneLibrary::GetTemplate(std::string_view name) {
     if (const auto known = templates_.find(name); known != templates_.end())
         return known->second;
     if (!Templates.Has(name))
@@ -70,7 +70,8 @@ const ObjectDefinition& SceneLibrary::GetTemplate(std::string_view name) {
     DataNode element = DataNode::Load(Templates.PathOf(name));
     if (!element.Has("name"))
         element.Attributes.push_back({"name", std::string(name.substr(name.rfind('/') + 1)), element.Where});
-    return templates_.emplace(name, ObjectDefinition::Read(element)).first->second;
+    return templates_.emplace(name, std::make_shared<const ObjectDefinition>(ObjectDefinition::Read(element)))
+        .first->second;
 }
 
 } // namespace zephyrant

@@ -17,10 +17,10 @@ public:
     SceneDefinition ReadScene(const std::string& name);
     bool HasTemplate(std::string_view name);
     /// Throws std::invalid_argument for an unknown name or a cycle, DataError for a faulty file.
-    const ObjectDefinition& GetTemplate(std::string_view name);
+    const std::shared_ptr<const ObjectDefinition>& GetTemplate(std::string_view name);
 
 private:
-    StringMap<ObjectDefinition> templates_;
+    StringMap<std::shared_ptr<const ObjectDefinition>> templates_;
     /// Names whose files have been seen, so that making a copy never asks the disk.
     std::set<std::string, std::less<>> found_;
     std::vector<std::string> beingRead_;

@@ -6,6 +6,23 @@
 
 namespace zephyrant {
 
+namespace {
+
+/// Places the one copy that the builder made, and wakes it.
+SceneObject& Finish(SceneBuilder& builder, const Placement& placement) {
+    SceneObject& copy = *builder.Roots().front();
+    if (placement.Position)
+        copy.SetPosition(*placement.Position);
+    if (placement.Rotation)
+        copy.SetRotation(*placement.Rotation);
+    if (placement.Prepare)
+        placement.Prepare(copy);
+    builder.Activate();
+    return copy;
+}
+
+} // namespace
+
 Template Template::Find(std::string_view name) {
     Template found;
     if (Service<SceneLibrary>().HasTemplate(name))
@@ -21,22 +38,20 @@ Template Template::Parse(std::string_view name) {
 }
 
 const std::string& Template::ObjectName() const {
-    return Service<SceneLibrary>().GetTemplate(name_).Name;
+    return Service<SceneLibrary>().GetTemplate(name_)->Name;
 }
 
 SceneObject& Template::Instantiate(const Placement& placement) const {
-    const ObjectDefinition& definition = Service<SceneLibrary>().GetTemplate(name_);
+    const auto& definition = Service<SceneLibrary>().GetTemplate(name_);
     SceneBuilder builder;
-    builder.Build({&definition, 1}, Service<World>().ActiveScene(), placement.Parent);
-    SceneObject& copy = *builder.Roots().front();
-    if (placement.Position)
-        copy.SetPosition(*placement.Position);
-    if (placement.Rotation)
-        copy.SetRotation(*placement.Rotation);
-    if (placement.Prepare)
-        placement.Prepare(copy);
-    builder.Activate();
-    return copy;
+    builder.Build({definition.get(), 1}, definition, Service<World>().ActiveScene(), placement.Parent);
+    return Finish(builder, placement);
+}
+
+SceneObject& CopyObject(SceneObject& original, const Placement& placement) {
+    SceneBuilder builder;
+    builder.Copy(original, Service<World>().ActiveScene(), placement.Parent);
+    return Finish(builder, placement);
 }
 
 } // namespace zephyrant

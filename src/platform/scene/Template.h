@@ -10,7 +10,7 @@ namespace zephyrant {
 
 class SceneObject;
 
-/// Where and how a copy of a template is made. What is left out stays as the template has it.
+/// Where and how a copy of a template or an object is made. What is left out stays as the original has it.
 struct Placement {
     /// In the world.
     std::optional<Vec2> Position;
@@ -43,5 +43,9 @@ public:
 private:
     std::string name_;
 };
+
+/// A copy of a live object and all below it, as they are now: the components that scene data can place, wired as the
+/// original's are (see SceneBuilder::Copy). Throws DataError when what the original's data names is gone.
+SceneObject& CopyObject(SceneObject& original, const Placement& placement = {});
 
 } // namespace zephyrant

@@ -115,7 +115,7 @@ const TypeInfo& TypeInfoOf() {
 /// Fills a record from an element; its object paths start at `pathsFrom`. Throws DataError.
 template <Described T>
 void ReadFields(T& record, const DataNode& node, SceneObject* pathsFrom = nullptr) {
-    TypeInfoOf<T>().Read(&record, node, pathsFrom);
+    TypeInfoOf<T>().Read(&record, node, {pathsFrom});
 }
 
 template <std::derived_from<Component> T>

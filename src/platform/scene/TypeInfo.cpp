@@ -35,20 +35,44 @@ const FieldInfo& RequireField(const TypeInfo& type, std::string_view name, const
 
 } // namespace
 
+void Counterparts::Add(SceneObject& original, SceneObject& copy) {
+    objects_[&original] = &copy;
+    originals_[&copy] = &original;
+}
+
+void Counterparts::Add(Component& original, Component& copy) {
+    components_[&original] = &copy;
+}
+
+SceneObject* Counterparts::Of(SceneObject* original) const {
+    const auto found = objects_.find(original);
+    return found == objects_.end() ? original : found->second;
+}
+
+Component* Counterparts::Of(Component* original) const {
+    const auto found = components_.find(original);
+    return found == components_.end() ? original : found->second;
+}
+
+SceneObject& Counterparts::OriginalOf(SceneObject& copy) const {
+    return *originals_.at(&copy);
+}
+
 SceneObject& FieldContext::Resolve(std::string_view path) const {
+    SceneObject* from = Owner && Copying ? &Copying->OriginalOf(*Owner) : Owner;
     SceneObject* found = nullptr;
     if (!path.starts_with('/')) {
-        found = Owner ? Owner->Find(path) : nullptr;
+        found = from ? from->Find(path) : nullptr;
     } else {
         // The owner's own scene may not be among the open ones yet.
-        if (Owner)
-            found = Owner->GetScene().FindByPath(path);
+        if (from)
+            found = from->GetScene().FindByPath(path);
         if (!found)
             found = Service<World>().FindByPath(path);
     }
     if (!found)
         throw std::invalid_argument(fmt::format("there is no object \"{}\"", path));
-    return *found;
+    return Copying ? *Copying->Of(found) : *found;
 }
 
 std::any FieldInfo::Get(void* owner) const {
@@ -72,13 +96,13 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
     return FindMember(Operations, name);
 }
 
-void TypeInfo::Read(void* owner, const DataNode& node, SceneObject* pathsFrom) const {
+void TypeInfo::Read(void* owner, const DataNode& node, const FieldContext& paths) const {
     const auto read = [&](const auto& source, auto ValueOperations::*reader, const auto& input, const char* otherForm) {
         const FieldInfo& field = RequireField(*this, source.Name, source.Where);
         const auto function = field.Operations->*reader;
         if (!function)
             source.Where.Fail(fmt::format("{}.{} is written as {}", Name, field.Name, otherForm));
-        const FieldContext context{pathsFrom, source.Where};
+        const FieldContext context{paths.Owner, source.Where, paths.Copying};
         source.Where.Blame(field.Name,
                            [&] { field.Access(owner, true, [&](void* value) { function(value, input, context); }); });
     };

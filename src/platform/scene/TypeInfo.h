@@ -6,14 +6,36 @@
 #include <any>
 #include <span>
 #include <typeindex>
+#include <unordered_map>
 
 namespace zephyrant {
+
+/// While a live object is copied: each object and component of the original, with its counterpart in the copy.
+class Counterparts {
+public:
+    void Add(SceneObject& original, SceneObject& copy);
+    void Add(Component& original, Component& copy);
+
+    /// The copy's counterpart of what is within the original; anything else, null included, is itself.
+    SceneObject* Of(SceneObject* original) const;
+    Component* Of(Component* original) const;
+    /// The object of the original whose counterpart `copy` is.
+    SceneObject& OriginalOf(SceneObject& copy) const;
+
+private:
+    std::unordered_map<const SceneObject*, SceneObject*> objects_;
+    std::unordered_map<const Component*, Component*> components_;
+    std::unordered_map<const SceneObject*, SceneObject*> originals_;
+};
 
 /// Where a field is being read.
 struct FieldContext {
     /// The object from which paths start; null outside a scene.
     SceneObject* Owner = nullptr;
     SourceLocation Where;
+    /// Set while a copy of a live object reads its original's data: paths then start at the owner's original, and
+    /// what they reach within the original stands for its counterpart.
+    const Counterparts* Copying = nullptr;
 
     /// The object at a path: "Child", "../Sibling", "." or "/Root/Child". Throws when there is none.
     SceneObject& Resolve(std::string_view path) const;
@@ -25,6 +47,8 @@ struct ValueOperations {
     void (*ReadElement)(void* value, const DataNode&, const FieldContext&) = nullptr;
     std::any (*Copy)(const void* value) = nullptr;
     void (*Assign)(void* value, const std::any& from) = nullptr;
+    /// Points what the value refers to within a copied original at its counterpart in the copy.
+    void (*Remap)(void* value, const Counterparts&) = nullptr;
     /// Parsing adds to the value rather than replacing it.
     bool Accumulates = false;
 };
@@ -76,8 +100,9 @@ struct TypeInfo {
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
 
-    /// Sets fields from an element's attributes and then from its child elements. Throws DataError.
-    void Read(void* owner, const DataNode& node, SceneObject* pathsFrom) const;
+    /// Sets fields from an element's attributes and then from its child elements, following paths as `paths` says.
+    /// Throws DataError.
+    void Read(void* owner, const DataNode& node, const FieldContext& paths) const;
 };
 
 /// Every type with a ZEPHYRANT_COMPONENT line. Complete before `main` runs and never changed after.

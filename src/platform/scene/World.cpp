@@ -65,15 +65,15 @@ void World::LoadScene(std::string name, SceneLoad mode) {
 }
 
 void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
-    const SceneDefinition definition = Service<SceneLibrary>().ReadScene(name);
+    const auto definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
     OpenScene loading{name};
     SceneBuilder builder;
-    builder.Build(definition.Objects, loading);
+    builder.Build(definition->Objects, definition, loading);
 
-    if (mode == SceneLoad::Replace && !definition.IsPersistent)
+    if (mode == SceneLoad::Replace && !definition->IsPersistent)
         UnloadAll();
     OpenScene* scene = &persistent_;
-    if (!definition.IsPersistent) {
+    if (!definition->IsPersistent) {
         // What was made while no scene was open goes with the next one.
         scene = !scenes_.empty() && scenes_.back().Name.empty() ? &scenes_.back() : &scenes_.emplace_back();
         scene->Name = name;

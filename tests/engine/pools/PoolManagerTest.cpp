@@ -2,10 +2,27 @@
 
 #include "engine/host/Quillon.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/TypeBuilder.h"
 #include "support/SceneTest.h"
 
 namespace zephyrant {
 namespace {
+
+class Latch : public Component {
+public:
+    Handle<SceneObject> Bolt;
+    Handle<SpriteRenderer> Sign;
+    SceneEvent Opened;
+
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Bolt", &Latch::Bolt);
+        type.Field("Sign", &Latch::Sign);
+        type.Field("Opened", &Latch::Opened);
+    }
+};
+
+ZEPHYRANT_COMPONENT(Latch);
 
 class PoolManagerTest : public SceneTest {
 protected:
@@ -49,6 +66,23 @@ TEST_F(PoolManagerTest, AStrangerGetsAPoolOfItsLikenesses) {
     EXPECT_EQ(PoolManager::Pop("Crate")->Name(), "Crate_[10]");
     EXPECT_EQ(At<SpriteRenderer>("Crate Pool/Crate_[10]/Lid").Order, 7);
     EXPECT_TRUE(At("Crate Pool/Crate_[10]/Lid").IsActiveInHierarchy());
+}
+
+TEST_F(PoolManagerTest, AStrangersLikenessesReferToTheirOwnPartsAndListenAsItDoes) {
+    Load(R"x(<Object name="Sign"><SpriteRenderer/></Object>
+             <Object name="Gate"><Latch Bolt="Bolt" Sign="/Sign" Opened="Bolt:SetActive(false)"/><Object name="Bolt"/>
+             </Object>)x",
+         "Yard");
+    PoolManager::Push(At("Gate"));
+    PoolManager::Pop("Gate");
+    SceneObject& copy = *PoolManager::Pop("Gate");
+    auto& latch = copy.RequireComponent<Latch>();
+    EXPECT_EQ(latch.Bolt.Get(), &copy.Require("Bolt"));
+    EXPECT_EQ(latch.Sign.Get(), &At<SpriteRenderer>("Sign"));
+
+    latch.Opened.Raise();
+    EXPECT_FALSE(copy.Require("Bolt").IsActive());
+    EXPECT_TRUE(At("Gate/Bolt").IsActive());
 }
 
 TEST_F(PoolManagerTest, StartsAfreshAfterEitherKindOfSceneChange) {

@@ -87,6 +87,39 @@ TEST_F(SceneFile, EventsCallOperationsInOrderAndSkipTargetsThatAreGone) {
     At<Gadget>("M").Used.Raise();
 }
 
+TEST_F(SceneFile, ACopyOfALiveObjectIsWiredAsItIsWithinItselfAndKeepsWhatIsOutside) {
+    Load(R"x(<Object name="Yard"><Object name="Door"><Gadget/></Object>
+              <Object name="M" template="Test/Machine" Gadget.Charged="../Door:Boost"/></Object>)x");
+    Gadget& door = At<Gadget>("Yard/Door");
+    Gadget& machine = At<Gadget>("Yard/M");
+    machine.Power = 7;
+    machine.Twin = door;
+    At<Gadget>("Yard/M/Arm").Twin = machine;
+
+    SceneObject& copy = CopyObject(At("Yard/M"), {.Position = Vec2(0, 5)});
+    auto& copied = copy.RequireComponent<Gadget>();
+    auto& copiedArm = copy.Require("Arm").RequireComponent<Gadget>();
+    EXPECT_EQ(copy.Path(), "M");
+    EXPECT_EQ(copied.Power, 7);
+    EXPECT_EQ(copied.Cogs.size(), 1);
+    EXPECT_EQ(copied.Twin.Get(), &door);
+    EXPECT_EQ(copiedArm.Twin.Get(), &copied);
+
+    copied.Used.Raise();
+    copied.Charged.Raise(3);
+    EXPECT_EQ(copiedArm.Label, "a");
+    EXPECT_EQ(At<Gadget>("Yard/M/Arm").Label, "");
+    EXPECT_EQ(door.Power, 3);
+
+    At("Yard/Door").Destroy();
+    RunFrames();
+    const std::size_t live = HandleTarget::LiveCount();
+    EXPECT_THAT([&] { CopyObject(At("Yard/M")); },
+                ThrowsMessage<DataError>(StartsWith("scenes/Test.xml:2: Charged: there is no object")));
+    RunFrames();
+    EXPECT_EQ(HandleTarget::LiveCount(), live);
+}
+
 TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
     WriteData("templates/Test/Loop.xml", "<Object>\n<Object template='Test/Loop'/></Object>");
     const std::pair<std::string, std::string> cases[] = {
