@@ -2,9 +2,16 @@
 
 #include "BuildSettings.h"
 #include "engine/editor/Editor.h"
+#include "engine/editor/InspectorAttributes.h"
 #include "engine/extensions/CollectionExtensions.h"
 #include "engine/extensions/SceneObjectExtensions.h"
+#include "engine/host/Debugger.h"
+#include "engine/pools/PoolManager.h"
+#include "engine/resources/Res.h"
+#include "engine/shell/Timer.h"
 #include "engine/tween/CanvasGroupExtensions.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Interpolable.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 
@@ -26,9 +33,15 @@ std::map<std::type_index, std::any> DefaultsWithLists() {
     return {{typeid(Scalar), Scalar{}}..., {typeid(std::vector<Scalar>), std::vector<Scalar>{}}...};
 }
 
-CodeModule LibraryExtensions() {
+template <class... Enumeration>
+std::vector<const TypeInfo*> Enumerations() {
+    return {&TypeInfoOf<Enumeration>()...};
+}
+
+CodeModule Library() {
     return {"QuillonEngine",
-            {},
+            Enumerations<EaseTypes, InspectorButtonLocations, LogType, LoopTypes, MemberTypes, MessageTypes, Res,
+                         RotationModes, Space, TimerType>(),
             {{"ToBool", &Extensions::ToBool},
              {"Despawn", &SceneObjectExtensions::Despawn},
              {"GetTemplate", &SceneObjectExtensions::GetTemplate},
@@ -52,7 +65,7 @@ struct ReflectionCaches {
 
     ReflectionCaches() {
         Modules.push_back({fmt::format("Components, Version={}", BuildSettings::Version), ComponentTypes::All()});
-        Modules.push_back(LibraryExtensions());
+        Modules.push_back(Library());
         if (Application::Current().IsEditor())
             Modules.push_back({"QuillonEditor", {&EditorApplication, &EditorExtension}});
     }
@@ -70,7 +83,8 @@ const TypeInfo* Search(std::string_view name, bool insideModuleNamespace) {
 
 } // namespace
 
-ReflectionUtils::TypeInformation::TypeInformation(const TypeInfo& type) : Type(&type) {
+ReflectionUtils::TypeInformation::TypeInformation(const TypeInfo& type)
+    : Type(&type), IsBuiltin(type.IsEnumeration), DefaultValue(type.DefaultValue) {
     const auto& builtins = Service<ReflectionCaches>().BuiltinDefaults;
     if (const auto found = builtins.find(type.Type); found != builtins.end()) {
         IsBuiltin = true;
@@ -116,7 +130,7 @@ const FieldInfo* ReflectionUtils::GetCachedProperty(const TypeInfo* type, std::s
         const auto& properties = CacheTypeIfNot(*type).Properties;
         const auto found = properties.find(name);
         return found == properties.end() ? nullptr : found->second;
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception&) {
         return nullptr;
     }
 }

@@ -34,19 +34,22 @@ public:
         explicit TypeInformation(const TypeInfo& type);
 
         const TypeInfo* Type;
-        /// A number, a truth value, a character, a text or a point in time, or a list of one of these.
+        /// An enumeration; or a number, a truth value, a character, a text or a point in time, or a list of one of
+        /// these.
         bool IsBuiltin = false;
-        /// Empty unless the type is built in: any other is held by reference.
+        /// Empty for a record or component: those are held by reference.
         std::any DefaultValue;
         /// Those of every module that extend exactly this type, not a base of it.
         std::vector<ExtensionMethod> ExtensionMethods;
         std::map<std::string_view, const OperationInfo*> Methods;
         std::map<std::string_view, const FieldInfo*> Fields;
         std::map<std::string_view, const FieldInfo*> Properties;
+        /// Made empty, for a tool to note which kinds of metadata the type carries.
+        std::map<std::type_index, bool> Decorators;
     };
 
-    /// The modules searched: all component types, the library's extensions and, inside the editor, the editor's.
-    /// A tool may add its own.
+    /// The modules searched: all component types, the library's enumerations and extensions and, inside the editor,
+    /// the editor's. A tool may add its own.
     static std::vector<CodeModule>& Modules();
 
     /// Tries the name as it stands in every module, and then inside a namespace named like the module.

@@ -100,12 +100,17 @@ private:
 template <class T>
 TypeInfo BuildTypeInfo() {
     TypeInfo type{TypeName(typeid(T)), typeid(T)};
-    TypeBuilder<T> builder(type);
-    T::Describe(builder);
+    if constexpr (std::is_enum_v<T>) {
+        type.IsEnumeration = true;
+        type.DefaultValue = T{};
+    } else {
+        TypeBuilder<T> builder(type);
+        T::Describe(builder);
+    }
     return type;
 }
 
-/// The table of a record that is no component.
+/// The table of a record that is no component, or of an enumeration, which has no members.
 template <class T>
 const TypeInfo& TypeInfoOf() {
     static const TypeInfo type = BuildTypeInfo<T>();

@@ -93,6 +93,10 @@ struct TypeInfo {
     std::vector<FieldInfo> Fields;
     std::vector<OperationInfo> Operations;
     std::vector<std::any> Metadata;
+    bool IsEnumeration = false;
+    /// What a value of the type holds when nothing has been given to it, where that is a value: for an enumeration,
+    /// its 0. Empty for a record or component, which is held by reference.
+    std::any DefaultValue;
     /// Null for a record that is no component.
     std::unique_ptr<Component> (*CreateComponent)() = nullptr;
     FrameHooks Hooks;

@@ -7,6 +7,7 @@
 #include "engine/reflection/TypeOF.h"
 #include "engine/resources/R.h"
 #include "engine/resources/ReleaseDatabase.h"
+#include "engine/shell/Timer.h"
 #include "support/SceneTest.h"
 
 namespace zephyrant {
@@ -97,6 +98,10 @@ TEST_F(EditorTest, ATypesRecordKnowsItsDefaultAndWhatExtendsIt) {
     EXPECT_EQ(std::any_cast<int>(number.DefaultValue), 0);
     ASSERT_EQ(number.ExtensionMethods.size(), 1);
     EXPECT_TRUE(std::any_cast<bool (*)(int)>(number.ExtensionMethods[0].Function)(-1));
+
+    const auto& kind = ReflectionUtils::CacheTypeIfNot(*ReflectionUtils::FindType("TimerType"));
+    EXPECT_TRUE(kind.IsBuiltin);
+    EXPECT_EQ(std::any_cast<TimerType>(kind.DefaultValue), TimerType::Timer);
 
     const auto& group = ReflectionUtils::CacheTypeIfNot(*ReflectionUtils::FindType("CanvasGroup"));
     EXPECT_FALSE(group.IsBuiltin || group.DefaultValue.has_value());
