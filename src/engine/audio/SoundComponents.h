@@ -32,6 +32,7 @@ public:
     Handle<Slider> EffectSlider;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Field("MusicSlider", &SoundManagerUI::MusicSlider);
         type.Field("EffectSlider", &SoundManagerUI::EffectSlider);
     }
@@ -44,7 +45,10 @@ class PlaySoundOnClick : public Component {
 public:
     AudioClip Clip;
 
-    static void Describe(auto& type) { type.Field("Clip", &PlaySoundOnClick::Clip); }
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Clip", &PlaySoundOnClick::Clip);
+    }
 
     void OnStart() override;
 };

@@ -25,6 +25,7 @@ public:
     bool IsLoop = true;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.With(ComponentMenuAttribute{"QuillonEngine/Sound Manager"});
         type.Field("Musics", &SoundManager::Musics);
         type.Field("IsPlayingOnAwake", &SoundManager::IsPlayingOnAwake);

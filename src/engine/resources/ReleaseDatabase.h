@@ -12,7 +12,10 @@ public:
 
     ResourceLists Lists;
 
-    static void Describe(auto& type) { type.Field("Entries", &ReleaseDatabase::Lists); }
+    static void Describe(auto& type) {
+        Component::Describe(type);
+        type.Field("Entries", &ReleaseDatabase::Lists);
+    }
 
     /// Makes the copy from its template at the first lookup, unless a scene holds one.
     static std::any Find(Res res, std::string_view name);

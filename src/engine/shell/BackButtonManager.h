@@ -12,6 +12,7 @@ public:
     std::function<void()> Action;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Field("ResetInterval", &BackButtonManager::ResetInterval);
         type.Operation("SetActionExit", &BackButtonManager::SetActionExit);
     }

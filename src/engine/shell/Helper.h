@@ -9,6 +9,7 @@ namespace zephyrant {
 class Helper : public Component {
 public:
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Operation("Quit", &Helper::Quit);
         type.Operation("OpenUrl", &Helper::OpenUrl);
         type.Operation("OpenAndroidMarketUrl", &Helper::OpenAndroidMarketUrl);

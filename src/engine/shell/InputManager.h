@@ -22,6 +22,7 @@ public:
     bool BLOCK_INPUT = false;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Field("BLOCK_INPUT", &InputManager::BLOCK_INPUT);
         type.Field("MobileInput", &InputManager::mobileInput_);
         type.Operation("OnGameStarted", &InputManager::OnGameStarted);

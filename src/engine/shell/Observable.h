@@ -22,6 +22,7 @@ public:
 class Observable : public Component, public IObservable {
 public:
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Operation("NotifyObservers", static_cast<void (Observable::*)()>(&Observable::NotifyObservers));
     }
 

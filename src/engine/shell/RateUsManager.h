@@ -20,6 +20,7 @@ public:
     Handle<CanvasGroup> PopupCanvasGroup;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Field("NumberOfLevelPlayedToShowRateUs", &RateUsManager::NumberOfLevelPlayedToShowRateUs);
         type.Field("iOSURL", &RateUsManager::IosUrl);
         type.Field("ANDROIDURL", &RateUsManager::AndroidUrl);

@@ -20,6 +20,7 @@ public:
     bool LoadOnStart = false;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Field("Scene", &SceneLoader::Scene);
         type.Property("Delay", &SceneLoader::Delay, &SceneLoader::SetDelay);
         type.Field("LoadOnStart", &SceneLoader::LoadOnStart);

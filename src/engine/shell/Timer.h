@@ -27,6 +27,7 @@ public:
     SceneEvent OnEnd;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         const auto field = [&type](std::string_view group, std::string_view name, auto member,
                                    std::string_view help) -> FieldInfo& {
             return type.Field(name, member).With(AccordionAttribute{group}).With(MessageAttribute{help});

@@ -13,6 +13,7 @@ public:
     bool IsClosed = true;
 
     static void Describe(auto& type) {
+        Component::Describe(type);
         type.Field("Points", &Shape::Points);
         type.Field("IsClosed", &Shape::IsClosed);
         type.Property("Box", &Shape::Bounds, &Shape::SetBox);
