@@ -58,12 +58,13 @@ concept ElementField = requires(T& value, const DataNode& node, const FieldConte
 template <class T>
 struct FieldValue<Handle<T>> {
     static void Parse(Handle<T>& value, std::string_view path, const FieldContext& context) {
-        if (path.empty())
+        SceneObject* found = path.empty() ? nullptr : context.Resolve(path);
+        if (!found)
             value = nullptr;
         else if constexpr (std::same_as<T, SceneObject>)
-            value = context.Resolve(path);
+            value = found;
         else
-            value = context.Resolve(path).RequireComponent<T>();
+            value = context.Copying ? found->GetComponent<T>() : &found->RequireComponent<T>();
     }
 
     static void Remap(Handle<T>& value, const Counterparts& counterparts) {

@@ -37,8 +37,12 @@ Runner BindOperation(Handle<Component> target, const OperationInfo& operation, c
     };
 }
 
+/// Nothing when a copy's target has gone since its original was made.
 Runner Bind(const SceneAction::Request& request, const FieldContext& context, std::type_index eventArgument) {
-    SceneObject& target = context.Resolve(request.Target);
+    SceneObject* found = context.Resolve(request.Target);
+    if (!found)
+        return {};
+    SceneObject& target = *found;
     const std::string_view call = request.Call;
     if (call == "SetActive")
         return BindSetActive(target, request, eventArgument);
@@ -56,6 +60,8 @@ Runner Bind(const SceneAction::Request& request, const FieldContext& context, st
         if (const OperationInfo* operation = type->FindOperation(call.substr(dot + 1)))
             return BindOperation(component, *operation, request, context, eventArgument);
     }
+    if (context.Copying)
+        return {};
     throw std::invalid_argument(fmt::format("{} has no operation \"{}\"", target.Path(), call));
 }
 

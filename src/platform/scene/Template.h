@@ -45,7 +45,7 @@ private:
 };
 
 /// A copy of a live object and all below it, as they are now: the components that scene data can place, wired as the
-/// original's are (see SceneBuilder::Copy). Throws DataError when what the original's data names is gone.
+/// original's are (see SceneBuilder::Copy). What the original's data names and has gone since is left out.
 SceneObject& CopyObject(SceneObject& original, const Placement& placement = {});
 
 } // namespace zephyrant

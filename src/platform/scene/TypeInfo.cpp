@@ -58,7 +58,7 @@ SceneObject& Counterparts::OriginalOf(SceneObject& copy) const {
     return *originals_.at(&copy);
 }
 
-SceneObject& FieldContext::Resolve(std::string_view path) const {
+SceneObject* FieldContext::Resolve(std::string_view path) const {
     SceneObject* from = Owner && Copying ? &Copying->OriginalOf(*Owner) : Owner;
     SceneObject* found = nullptr;
     if (!path.starts_with('/')) {
@@ -70,9 +70,11 @@ SceneObject& FieldContext::Resolve(std::string_view path) const {
         if (!found)
             found = Service<World>().FindByPath(path);
     }
+    if (Copying)
+        return Copying->Of(found);
     if (!found)
         throw std::invalid_argument(fmt::format("there is no object \"{}\"", path));
-    return Copying ? *Copying->Of(found) : *found;
+    return found;
 }
 
 std::any FieldInfo::Get(void* owner) const {

@@ -37,8 +37,9 @@ struct FieldContext {
     /// what they reach within the original stands for its counterpart.
     const Counterparts* Copying = nullptr;
 
-    /// The object at a path: "Child", "../Sibling", "." or "/Root/Child". Throws when there is none.
-    SceneObject& Resolve(std::string_view path) const;
+    /// The object at a path: "Child", "../Sibling", "." or "/Root/Child". Throws when there is none, unless a copy is
+    /// being read: what its original's data names may have gone since, and is then null.
+    SceneObject* Resolve(std::string_view path) const;
 };
 
 /// What can be done with a value of one type without knowing the type. What the type cannot do is null.

@@ -87,7 +87,7 @@ TEST_F(SceneFile, EventsCallOperationsInOrderAndSkipTargetsThatAreGone) {
     At<Gadget>("M").Used.Raise();
 }
 
-TEST_F(SceneFile, ACopyOfALiveObjectIsWiredAsItIsWithinItselfAndKeepsWhatIsOutside) {
+TEST_F(SceneFile, ACopyOfALiveObjectIsWiredAsItIsWithinItselfAndKeepsWhatIsOutsideOrGone) {
     Load(R"x(<Object name="Yard"><Object name="Door"><Gadget/></Object>
               <Object name="M" template="Test/Machine" Gadget.Charged="../Door:Boost"/></Object>)x");
     Gadget& door = At<Gadget>("Yard/Door");
@@ -113,11 +113,9 @@ TEST_F(SceneFile, ACopyOfALiveObjectIsWiredAsItIsWithinItselfAndKeepsWhatIsOutsi
 
     At("Yard/Door").Destroy();
     RunFrames();
-    const std::size_t live = HandleTarget::LiveCount();
-    EXPECT_THAT([&] { CopyObject(At("Yard/M")); },
-                ThrowsMessage<DataError>(StartsWith("scenes/Test.xml:2: Charged: there is no object")));
-    RunFrames();
-    EXPECT_EQ(HandleTarget::LiveCount(), live);
+    auto& late = CopyObject(At("Yard/M")).RequireComponent<Gadget>();
+    EXPECT_FALSE(late.Twin);
+    late.Charged.Raise(3);
 }
 
 TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
