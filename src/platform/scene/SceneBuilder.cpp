@@ -45,6 +45,8 @@ void SceneBuilder::Build(std::span<const ObjectDefinition> definitions, const st
 }
 
 void SceneBuilder::Copy(SceneObject& original, OpenScene& scene, SceneObject* parent) {
+    if (parent && parent->IsWithin(original))
+        throw std::logic_error(original.Path() + " cannot be copied below itself");
     Building([&] {
         Counterparts counterparts;
         roots_.push_back(&MakeCopy(original, parent, scene, counterparts));

@@ -15,7 +15,8 @@ public:
     /// Makes a dormant copy of a live object and all below it as they are now, with the components that scene data can
     /// place. A copy reads what its original was read from, and then takes the values that can be copied. Whatever
     /// either refers to within the original is the copy's counterpart; all else is kept, and what has gone since the
-    /// original was made is left out. Throws DataError, and then leaves nothing behind.
+    /// original was made is left out. Throws DataError, and then leaves nothing behind; std::logic_error for a parent
+    /// within the original.
     void Copy(SceneObject& original, OpenScene& scene, SceneObject* parent = nullptr);
     /// Wakes all that was built, together.
     void Activate();

@@ -116,6 +116,7 @@ TEST_F(SceneFile, ACopyOfALiveObjectIsWiredAsItIsWithinItselfAndKeepsWhatIsOutsi
     auto& late = CopyObject(At("Yard/M")).RequireComponent<Gadget>();
     EXPECT_FALSE(late.Twin);
     late.Charged.Raise(3);
+    EXPECT_THROW(CopyObject(At("Yard/M"), {.Parent = &At("Yard/M/Arm")}), std::logic_error);
 }
 
 TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
