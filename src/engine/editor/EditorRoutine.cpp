@@ -7,7 +7,7 @@ namespace zephyrant {
 std::shared_ptr<EditorRoutine> EditorRoutine::Start(Routine routine) {
     auto runner = std::make_shared<EditorRoutine>(std::move(routine));
     runner->updates_ = Quillon::EditorUpdate().Subscribe([runner] {
-        if (!runner->routine_.Step())
+        if (!runner->routine_.Resume())
             runner->Stop();
     });
     return runner;

@@ -7,8 +7,7 @@
 
 namespace zephyrant {
 
-/// Runs a routine while the editor is not playing: one step at each editor update, whatever it waits for. A routine
-/// that it awaits takes the steps until it ends, and then the awaiting one goes on in the same update.
+/// Runs a routine while the editor is not playing: one step at each editor update, whatever it waits for.
 class EditorRoutine {
 public:
     explicit EditorRoutine(Routine routine) : routine_(std::move(routine)) {}

@@ -10,41 +10,25 @@ Routine::~Routine() {
     frame_.destroy();
 }
 
-bool Routine::AdvanceInner(bool (Routine::*advance)()) {
-    promise_type& promise = frame_.promise();
-    if (!promise.IsAwaitingInner)
-        return false;
-    try {
-        if ((promise.Inner.*advance)())
-            return true;
-    } catch (...) {
-        promise.Error = std::current_exception();
-    }
-    promise.Inner = {};
-    promise.IsAwaitingInner = false;
-    return false;
-}
-
 bool Routine::Resume() {
     while (frame_ && !frame_.done()) {
-        if (AdvanceInner(&Routine::Resume))
-            return true;
+        promise_type& promise = frame_.promise();
+        if (promise.IsAwaitingInner) {
+            try {
+                if (promise.Inner.Resume())
+                    return true;
+            } catch (...) {
+                promise.Error = std::current_exception();
+            }
+            promise.Inner = {};
+            promise.IsAwaitingInner = false;
+        }
         frame_.resume();
-        frame_.promise().RethrowError();
-        if (!frame_.done() && !frame_.promise().IsAwaitingInner)
+        promise.RethrowError();
+        if (!frame_.done() && !promise.IsAwaitingInner)
             return true;
     }
     return false;
-}
-
-bool Routine::Step() {
-    if (!frame_ || frame_.done())
-        return false;
-    if (!AdvanceInner(&Routine::Step)) {
-        frame_.resume();
-        frame_.promise().RethrowError();
-    }
-    return !frame_.done();
 }
 
 Wait Routine::CurrentWait() const {

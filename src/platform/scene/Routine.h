@@ -50,17 +50,11 @@ public:
 
     /// Runs up to the next wait; false when it has ended instead. What the routine throws comes out of here.
     bool Resume();
-    /// Runs one step: of the routine it awaits, while that goes on, and otherwise its own, so a routine that it has
-    /// just started to await takes its first step at the next call. False when it has ended.
-    bool Step();
     /// The wait at which the last Resume stopped.
     Wait CurrentWait() const;
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> frame) : frame_(frame) {}
-
-    /// True while the awaited routine goes on; once it ends it is let go, and what it threw comes out of the await.
-    bool AdvanceInner(bool (Routine::*advance)());
 
     std::coroutine_handle<promise_type> frame_;
 };

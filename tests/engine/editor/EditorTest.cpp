@@ -45,29 +45,6 @@ TEST_F(EditorTest, ARoutineTakesAStepAtEachUpdateAndWaitsOnTheEditorsClock) {
     EXPECT_EQ(stoppedSteps, 0);
 }
 
-Routine CountTwice(int* steps) {
-    ++*steps;
-    co_await NextFrame();
-    ++*steps;
-}
-
-Routine AwaitACount(int* outer, int* inner) {
-    ++*outer;
-    co_await CountTwice(inner);
-    ++*outer;
-}
-
-TEST_F(EditorTest, AnAwaitedRoutineTakesAStepAtEachUpdateOfItsOwn) {
-    int outer = 0, inner = 0;
-    EditorRoutine::Start(AwaitACount(&outer, &inner));
-    std::vector<std::pair<int, int>> seen;
-    for (int update = 0; update < 4; ++update) {
-        Service<Editor>().Update(1);
-        seen.emplace_back(outer, inner);
-    }
-    EXPECT_THAT(seen, ElementsAre(std::pair(1, 0), std::pair(1, 1), std::pair(2, 2), std::pair(2, 2)));
-}
-
 TEST_F(EditorTest, TypesAndPropertiesAreFoundByName) {
     const TypeInfo* loader = ReflectionUtils::FindType("SceneLoader");
     EXPECT_TRUE(ReflectionUtils::GetCachedProperty(loader, "Delay"));
