@@ -17,9 +17,16 @@ constexpr const char* PressedActions[] = {"Jump",     "Jump",     "Use",       "
                                           "UIRight",  "UIUp",     "UIDown"};
 constexpr const char* Gifts[] = {"Gold 5000", "Pulse gun", "Scout rifle", "Robot part", "Moon herb"};
 
-int Setting(const char* name, int fallback) {
+template <class T>
+T Setting(const char* name, T fallback) {
     const char* text = std::getenv(name);
-    return text ? ParseValue<int>(text) : fallback;
+    return text ? ParseValue<T>(text) : fallback;
+}
+
+/// Each of scripts/soak's runs plays its share of the hours, which may well be a fraction. Alone, the test plays a
+/// quarter of an hour.
+double SecondsToPlay() {
+    return Setting("ZEPHYRANT_SOAK_HOURS", 0.25) * 3600 / Setting("ZEPHYRANT_SOAK_RUNS", 1);
 }
 
 /// Plays with no aim at all. scripts/soak runs it for hours.
@@ -120,7 +127,7 @@ protected:
 
 TEST_F(RandomPlay, NeverBreaksTheGameOrTrapsThePlayerSlow) {
     constexpr int MovesBetweenChecks = 250;
-    const double seconds = Setting("ZEPHYRANT_SOAK_MINUTES", 15) * 60.0;
+    const double seconds = SecondsToPlay();
     Launch("MainMenuScene");
     while (played_ < seconds) {
         for (int move = 0; move < MovesBetweenChecks; ++move) {
@@ -129,6 +136,25 @@ TEST_F(RandomPlay, NeverBreaksTheGameOrTrapsThePlayerSlow) {
         }
         ASSERT_TRUE(FindsTheWayBack()) << Story();
     }
+}
+
+TEST(SoakShare, IsTheHoursDividedAmongTheRuns) {
+    const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    struct Case {
+        const char* Hours;
+        const char* Runs;
+        double Seconds;
+    };
+    const Case cases[] = {{nullptr, nullptr, 900}, {"0.25", "3", 300}, {"0.25", "8", 112.5}, {"10", "15", 2400}};
+    for (const Case& test : cases) {
+        set("ZEPHYRANT_SOAK_HOURS", test.Hours);
+        set("ZEPHYRANT_SOAK_RUNS", test.Runs);
+        EXPECT_DOUBLE_EQ(SecondsToPlay(), test.Seconds) << (test.Hours ? test.Hours : "no hours");
+    }
+    set("ZEPHYRANT_SOAK_HOURS", "a quarter");
+    EXPECT_THROW(SecondsToPlay(), std::invalid_argument);
+    set("ZEPHYRANT_SOAK_HOURS", nullptr);
+    set("ZEPHYRANT_SOAK_RUNS", nullptr);
 }
 
 } // namespace
