@@ -8,8 +8,12 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-/// GCC 12's leak checker guesses the extent of a loaded driver's thread-local storage, and crashes when it guesses
-/// wrong.
+/// Keeps the leak checker from following __tls_get_addr. Following it, GCC 12's checker guesses where each loaded
+/// library's thread-local block ends: a block that begins 16 bytes past a page boundary it takes for one after glibc
+/// 2.19's header. glibc now puts these blocks on the heap, so what it reads there is the allocator's own header, and at
+/// exit it scans the nonsense range made of that and crashes. The graphics driver's block lands there at about one
+/// place in 256, fixed by what a test allocated before it opened a window, so an unrelated edit can make a drawing test
+/// crash at exit every time. Being heap blocks, they are still scanned, so no leak is missed or made up.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
