@@ -249,9 +249,16 @@ TEST_F(HudTest, ThePrizeWheelHoldsTheGameIsSpunByKeyAndPaysTheFieldItShows) {
     Tap(Key::I);
     Tap(Key::Enter);
     ASSERT_TRUE(RunUntil([] { return !HudObjects::IsOpen("PrizeWheel") && !IsPaused(); }));
-    for (SceneObject* field : Part("PrizeWheel/Disc").Children())
-        EXPECT_EQ(field->LocalToWorld().Y.y > 0.9f,
-                  field->GetComponentInChildren<Text>()->Value == fmt::format("$ {}", Hero().Gold()));
+    const std::string paid = fmt::format("$ {}", Hero().Gold());
+    std::vector<std::string> atTheTop;
+    for (SceneObject* field : Part("PrizeWheel/Disc").Children()) {
+        const std::string& shown = field->GetComponentInChildren<Text>()->Value;
+        if (field->LocalToWorld().Y.y > 0.9f)
+            atTheTop.push_back(shown);
+        else
+            EXPECT_NE(shown, paid);
+    }
+    EXPECT_THAT(atTheTop, ElementsAre(paid));
 }
 
 } // namespace
