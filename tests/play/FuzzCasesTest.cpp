@@ -8,9 +8,13 @@ using FuzzCases = SceneTest;
 
 TEST_F(FuzzCases, EveryKeptInputIsReadOrProperlyRefused) {
     PrepareFuzzedReaders();
-    for (const FuzzedReader& reader : FuzzedReaders())
-        for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "tools/fuzz/cases" / reader.Name))
+    ASSERT_FALSE(FuzzedReaders().empty());
+    for (const FuzzedReader& reader : FuzzedReaders()) {
+        const std::filesystem::path kept = SourceFolder() / "tools/fuzz/cases" / reader.Name;
+        EXPECT_FALSE(std::filesystem::is_empty(kept)) << reader.Name << " keeps no input to start from";
+        for (const auto& file : std::filesystem::directory_iterator(kept))
             EXPECT_NO_THROW(reader.Read(*ReadFile(file.path()))) << file.path();
+    }
 }
 
 } // namespace
