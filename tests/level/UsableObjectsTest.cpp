@@ -85,8 +85,7 @@ TEST_F(UsableObjectsTest, EachKindFiresAtItsOwnMoment) {
 
 TEST_F(UsableObjectsTest, OfTwoPortalsOnlyTheFirstIsHeardAndNoneAtTheVeryStart) {
     for (const std::string name : {"First", "Second"})
-        WriteData("scenes/" + name + ".xml", R"(<Scene><Object name="Root" template="Scenes/Battle">
-            <Object template="Terrain/Ground" Shape.Box="0,0,60,2"/><Object template="Hero" position="10,2"/></Object></Scene>)");
+        WriteFlatScene(name);
     LaunchArena(
         Zone("A", "<ActiveObject/><SceneChanger SceneNameToLoad='First' ChangePosition='true' NewPosition='33,2'/>") +
         Zone("B", "<ActiveObject/><SceneChanger SceneNameToLoad='Second'/>"));

@@ -17,12 +17,16 @@ void PlayTest::Relaunch(const std::string& scene) {
     Launch(scene);
 }
 
-void PlayTest::LaunchArena(std::string_view objects) {
-    WriteData("scenes/Arena.xml",
-              fmt::format(R"(<Scene><Object name="Arena" template="Scenes/Battle" Shape.Box="0,0,60,20">
+void PlayTest::WriteFlatScene(const std::string& name, std::string_view objects) {
+    WriteData("scenes/" + name + ".xml",
+              fmt::format(R"(<Scene><Object name="{}" template="Scenes/Battle" Shape.Box="0,0,60,20">
         <Object template="Terrain/Ground" Shape.Box="0,0,60,2"/><Object template="Hero" position="10,2"/>{}</Object></Scene>)",
-                          objects));
-    Launch("Arena");
+                          name, objects));
+}
+
+void PlayTest::LaunchArena(std::string_view objects, const std::string& scene) {
+    WriteFlatScene(scene, objects);
+    Launch(scene);
     GlobalGameService::Instance().AdvertisementDisabled = true;
 }
 

@@ -16,9 +16,11 @@ protected:
     void Launch(const std::string& scene = LaunchOptions().Scene);
     /// Quits as a player would, and starts the game again on the same profile.
     void Relaunch(const std::string& scene = LaunchOptions().Scene);
-    /// Starts in a battle scene of flat ground (60 units wide, its top at y = 2) with the hero at x = 10 and these
-    /// <Object> elements, and with no advertisements.
-    void LaunchArena(std::string_view objects = {});
+    /// Writes a battle scene of flat ground (60 units wide, its top at y = 2) with the hero at x = 10 and these
+    /// <Object> elements. Its root has the scene's name.
+    void WriteFlatScene(const std::string& name, std::string_view objects = {});
+    /// Starts in a flat scene with these <Object> elements, and with no advertisements.
+    void LaunchArena(std::string_view objects = {}, const std::string& scene = "Arena");
 
     /// Runs commands, one a line, and gives the last answer. One that fails throws, which fails the test.
     std::string Play(std::string_view script);

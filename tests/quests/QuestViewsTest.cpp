@@ -1,6 +1,5 @@
 #include "core/model/HudObjects.h"
 #include "core/model/ZEFGameViewModel.h"
-#include "core/view/GlobalGameService.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "items/model/AbstractItemController.h"
 #include "kits/widgets/ListView.h"
@@ -20,13 +19,7 @@ class QuestViewsTest : public PlayTest {
 protected:
     /// Starts in a flat stand-in for that location, with the hero at x = 10.
     void LaunchIn(const std::string& location, std::string_view objects) {
-        WriteData("scenes/" + location + ".xml",
-                  fmt::format(R"(<Scene><Object name="{}" template="Scenes/Battle" Shape.Box="0,0,60,20">
-                                   <Object template="Terrain/Ground" Shape.Box="0,0,60,2"/>
-                                   <Object template="Hero" position="10,2"/>{}</Object></Scene>)",
-                              location, objects));
-        Launch(location);
-        GlobalGameService::Instance().AdvertisementDisabled = true;
+        LaunchArena(objects, location);
         RunSeconds(0.3);
     }
 
