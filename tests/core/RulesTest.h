@@ -1,17 +1,13 @@
 #pragma once
 
-#include "core/model/ZEFGameViewModel.h"
+#include "core/GameTest.h"
 #include "creatures/model/EnemyController.h"
-#include "creatures/model/MyCharacterViewModel.h"
-#include "items/model/AbstractItemController.h"
-#include "kits/mvvm/Container.h"
 #include "kits/mvvm/Kernel.h"
-#include "support/SceneTest.h"
 
 namespace zephyrant {
 
 /// An application in which a test can start the kernel with the game's rules and nothing else.
-class RulesTest : public SceneTest {
+class RulesTest : public GameTest {
 protected:
     /// On the shipped catalogues, unless the test has written its own. `objects` join the kernel's scene.
     void StartRules(const std::string& objects = {}) {
@@ -21,14 +17,6 @@ protected:
             Hero()
                 .ShowNotification.Subscribe([this](const auto& shown) { Notices.push_back(shown.Argument); })
                 .Detach();
-    }
-
-    static MyCharacterViewModel& Hero() { return MyCharacterViewModel::Instance(); }
-    static ZEFGameViewModel& Game() { return ZEFGameViewModel::Instance(); }
-
-    template <class Kind = AbstractItemViewModel>
-    static std::shared_ptr<Kind> Item(std::string_view name) {
-        return std::dynamic_pointer_cast<Kind>(AbstractItemController::Instance().CreateItem(name));
     }
 
     /// The names of the items by slot; "" for an empty one.

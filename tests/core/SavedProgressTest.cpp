@@ -25,7 +25,7 @@ protected:
         Game().SceneName = "Barn";
         Quest("QuestFarm0").CompleteCondition.Execute();
         for (const char* name : {"Bolt", "Gear", "Bolt", "Gear", "Gold 77"})
-            Pick(name);
+            Give(name);
         for (const char* name : {"Rat", "Rat", "King", "King"})
             Kill(name);
         Equipment().Helmet = Item<HelmetViewModel>("Plastic Helm");

@@ -4,7 +4,6 @@
 #include "core/RulesTest.h"
 #include "core/model/ScriptLocalization.h"
 #include "platform/online/LocalAnalytics.h"
-#include "quests/model/QuestViewModel.h"
 
 namespace zephyrant {
 
@@ -59,10 +58,7 @@ protected:
     }
 
     static void Kill(const std::string& name) { Spawn(name)->AddDamage.Execute(Damage{.Value = 1000}); }
-    static void Pick(std::string_view name) { Hero().PickupItem.Execute(Item(name)); }
-    static QuestViewModel& Quest(const std::string& id) { return Service<Container>().Require<QuestViewModel>(id); }
     static AbilityPtr Ability(std::string_view name) { return CreatureAbilityController::FindAbility(name); }
-    static CreatureEquipmentViewModel& Equipment() { return *Hero().CreatureEquipment(); }
     static std::string Text(std::string_view term) { return ScriptLocalization::Get(term); }
 
     static PropertiesModifierPtr Modifier(std::string name, PropertiesModifierType type, float value,

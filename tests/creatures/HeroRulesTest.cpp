@@ -96,10 +96,10 @@ TEST_F(HeroRulesTest, FullBackpackThrowsWhatDoesNotFitButMakesRoomForQuestItems)
     std::vector<std::string> thrown;
     held += Hero().ThrowItem.Subscribe([&](const auto& command) { thrown.push_back(command.Argument->Name()); });
     for (int i = 0; i < 10; ++i)
-        Pick("Ring");
+        Give("Ring");
     EXPECT_EQ(Notices.back(), Text("Other/Inventory is full"));
-    Pick("Bolt");
-    Pick("gold 25");
+    Give("Bolt");
+    Give("gold 25");
     EXPECT_THAT(thrown, ElementsAre("Ring", "Plastic Helm"));
     EXPECT_EQ(Backpack()[0], "Bolt");
     EXPECT_EQ(Hero().Gold(), 25);

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(InventoryRulesTest, MovesSwapOrChangeNothing) {
     for (const char* name : {"Sword", "Shield", "Hammer", "Crown"})
-        Pick(name);
+        Give(name);
     const struct {
         const char* From;
         const char* To;

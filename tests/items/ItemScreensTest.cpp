@@ -17,10 +17,6 @@ protected:
         Play("wait 0.5");
     }
 
-    void Use() { Play("press Use\nwait 0.4"); }
-    static void Give(std::string_view name) {
-        Hero().PickupItem.Execute(AbstractItemController::Instance().CreateItem(name));
-    }
     static InventoryView& Screen(std::string_view name) { return *HudObjects::Find<InventoryView>(name); }
     static std::string NameAt(std::size_t slot) { return Hero().Backpack[slot] ? Hero().Backpack[slot]->Name() : ""; }
 

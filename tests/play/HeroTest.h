@@ -3,7 +3,6 @@
 #include "abilities/model/CreatureAbilityController.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "creatures/view/EnemyView.h"
-#include "items/model/AbstractItemController.h"
 #include "kits/behaviour/StateMachine.h"
 #include "play/PlayTest.h"
 
@@ -22,16 +21,9 @@ protected:
         Hero().Ability1 = Own("PowerShot");
     }
 
-    static CreatureEquipmentViewModel& Worn() { return *Hero().CreatureEquipment(); }
-
-    template <class Kind = WeaponViewModel>
-    static std::shared_ptr<Kind> Item(std::string_view name) {
-        return std::dynamic_pointer_cast<Kind>(AbstractItemController::Instance().CreateItem(name));
-    }
-
     static void Wield(std::string_view left, std::string_view right = {}) {
-        Worn().WeaponRight = right.empty() ? nullptr : Item(right);
-        Worn().WeaponLeft = Item(left);
+        Equipment().WeaponRight = right.empty() ? nullptr : Item<WeaponViewModel>(right);
+        Equipment().WeaponLeft = Item<WeaponViewModel>(left);
         CreaturePropertiesViewModel& base = *Hero().CreatureProperties();
         base.Damage = base.Damage() + 100 - Hero().Stats().Damage();
         base.BlockChance = base.BlockChance() - Hero().Stats().BlockChance();

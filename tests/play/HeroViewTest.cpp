@@ -47,8 +47,8 @@ TEST_F(HeroViewTest, WearsAndHoldsWhatIsEquipped) {
     EXPECT_EQ(SpriteOn("WeaponLeftSprite"), "PlasticRifle");
     EXPECT_EQ(SpriteOn("WeaponRightSprite"), "");
 
-    Worn().Armor = nullptr;
-    Worn().Helmet = Item<HelmetViewModel>("Steel Helm");
+    Equipment().Armor = nullptr;
+    Equipment().Helmet = Item<HelmetViewModel>("Steel Helm");
     Wield("Steel sabre", "Hatch cover");
     EXPECT_EQ(SpriteOn("LegRSprite"), "LegRSprite");
     EXPECT_EQ(SpriteOn("HeadSprite"), "SteelHelmet");
@@ -61,7 +61,7 @@ TEST_F(HeroViewTest, WearsAndHoldsWhatIsEquipped) {
     Hero().ViewModifiers.Clear();
     EXPECT_EQ(SpriteOn("WeaponLeftSprite"), "SteelSword");
 
-    Worn().WeaponLeft = nullptr;
+    Equipment().WeaponLeft = nullptr;
     Play("press Fire\nwait 0.2");
     EXPECT_EQ(SpriteOn("WeaponLeftSprite"), "");
 }

@@ -1,8 +1,6 @@
 #include "play/PlayTest.h"
 
-#include "core/model/ZEFGameViewModel.h"
 #include "core/view/GlobalGameService.h"
-#include "creatures/model/MyCharacterViewModel.h"
 
 namespace zephyrant {
 
@@ -40,14 +38,6 @@ std::string PlayTest::Play(std::string_view script) {
         }
     }
     return answer;
-}
-
-MyCharacterViewModel& PlayTest::Hero() {
-    return MyCharacterViewModel::Instance();
-}
-
-ZEFGameViewModel& PlayTest::Game() {
-    return ZEFGameViewModel::Instance();
 }
 
 SceneObject& PlayTest::HeroObject() {

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "app/Launch.h"
+#include "core/GameTest.h"
 #include "playtest/Playtest.h"
-#include "support/SceneTest.h"
 
 namespace zephyrant {
 
-class MyCharacterViewModel;
-class ZEFGameViewModel;
-
 /// The whole game on its shipped data, played with the commands of `playtest`.
-class PlayTest : public SceneTest {
+class PlayTest : public GameTest {
 protected:
     /// Starts the game in that scene and waits until it has loaded.
     void Launch(const std::string& scene = LaunchOptions().Scene);
@@ -24,9 +21,9 @@ protected:
 
     /// Runs commands, one a line, and gives the last answer. One that fails throws, which fails the test.
     std::string Play(std::string_view script);
+    /// Presses Use and lets what it opens settle.
+    void Use() { Play("press Use\nwait 0.4"); }
 
-    static MyCharacterViewModel& Hero();
-    static ZEFGameViewModel& Game();
     static SceneObject& HeroObject();
 
 private:

@@ -59,7 +59,7 @@ TEST_F(QuestRulesTest, CarriedItemsFinishAQuestOnTheSpotAndOpenJustOneMore) {
     StartRules();
     EXPECT_THAT(OpenQuests(), ElementsAre("QuestFarm0", "QuestMill0"));
     for (const char* name : {"Bolt", "Bolt", "Bolt", "Gear"})
-        Pick(name);
+        Give(name);
     Notices.clear();
     Quest("QuestFarm0").CompleteCondition.Execute();
 
@@ -73,13 +73,13 @@ TEST_F(QuestRulesTest, CarriedItemsFinishAQuestOnTheSpotAndOpenJustOneMore) {
 TEST_F(QuestRulesTest, ArmingAgainCountsNothingTwice) {
     StartRules();
     QuestViewModel& gears = Quest("QuestMill0");
-    Pick("Gear");
+    Give("Gear");
     gears.IsAvailable = true;
     gears.IsAvailable = true;
-    Pick("Gear");
+    Give("Gear");
     EXPECT_EQ(gears.CurrentCondition()->ToString(), "Find Gear: 2/3");
 
-    Pick("Gear");
+    Give("Gear");
     EXPECT_TRUE(gears.Finished());
     gears.CompleteCondition.Execute();
     gears.CompleteCondition.Execute();

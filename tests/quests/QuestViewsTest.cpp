@@ -1,7 +1,6 @@
 #include "core/model/HudObjects.h"
 #include "core/model/ZEFGameViewModel.h"
 #include "creatures/model/MyCharacterViewModel.h"
-#include "items/model/AbstractItemController.h"
 #include "kits/widgets/ListView.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
@@ -25,18 +24,9 @@ protected:
 
     void LaunchAtTheHealer() { LaunchIn("Village", R"(<Object template="Quests/Healer" position="11,2"/>)"); }
 
-    void Use() { Play("press Use\nwait 0.4"); }
-
     void GoTo(float x) {
         HeroObject().SetPosition({x, 2});
         RunSeconds(0.2);
-    }
-
-    static QuestViewModel& Quest(std::string_view id) { return Service<Container>().Require<QuestViewModel>(id); }
-
-    static void Give(const char* item, int count) {
-        while (count-- > 0)
-            Hero().PickupItem.Execute(AbstractItemController::Instance().CreateItem(item));
     }
 
     /// The marks and speeches on show, as "Trigger/Part".
