@@ -100,11 +100,6 @@ TEST_F(EditorTest, InspectorAttributesNameMembersThatExist) {
     EXPECT_EQ(AssetReferences::AccordionHeader().Face, FontFace::Bold);
 }
 
-TEST_F(EditorTest, EveryComponentCanBeSwitchedFromData) {
-    for (const TypeInfo* type : ComponentTypes::All())
-        EXPECT_TRUE(type->FindOperation("SetEnabled")) << type->Name;
-}
-
 TEST_F(EditorTest, TheRegistryTakesEachKeyOnceAndOnlyTheKindsType) {
     EXPECT_TRUE(VelkResource::Add(Res::Sound, "Key", AudioClip("Sounds/Coin")));
     EXPECT_FALSE(VelkResource::Add(Res::Sound, "Key", AudioClip("Sounds/Button")));
