@@ -14,8 +14,6 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     /// Also comes, at once, when either collider is switched off or destroyed.
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    /// Two solid colliders met, one of them on a dynamic body.
-    virtual void OnCollisionEnter(Collider& /*other*/) {}
 
 protected:
     ~ContactListener() = default;

@@ -4,11 +4,6 @@
 
 namespace zephyrant {
 
-void Contacts::AddCollision(const Handle<Collider>& a, const Handle<Collider>& b) {
-    if (a && b)
-        pending_.push_back({Change::Collision, *a, *b});
-}
-
 void Contacts::FindOverlaps(const std::vector<Collider*>& colliders, const ColliderIndex& index) {
     for (Collider* collider : colliders)
         if (collider && collider->placedAsTrigger_)
@@ -56,9 +51,6 @@ void Contacts::Deliver() {
         if (!contact.A.IsPresent() || !contact.B.IsPresent())
             continue;
         switch (contact.What) {
-        case Change::Collision:
-            TellBoth(contact, &ContactListener::OnCollisionEnter);
-            break;
         case Change::Enter:
             Begin(contact);
             break;

@@ -10,14 +10,13 @@ class ColliderIndex;
 /// A side hears of an exit only if it heard of the entry.
 class Contacts {
 public:
-    void AddCollision(const Handle<Collider>& a, const Handle<Collider>& b);
     void FindOverlaps(const std::vector<Collider*>& colliders, const ColliderIndex& index);
     void Deliver();
 
     static void EndOverlapsOf(Collider& collider);
 
 private:
-    enum class Change { Collision, Enter, Stay, Exit };
+    enum class Change { Enter, Stay, Exit };
 
     /// One switching-on of a collider: a listener that runs earlier may end it.
     struct Party {

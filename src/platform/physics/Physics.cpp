@@ -146,8 +146,6 @@ void Physics::Step() {
         Place(*collider);
     BodiesMoved.Raise();
 
-    for (const auto& [a, b] : solver_->TakeCollisions())
-        contacts_->AddCollision(a, b);
     contacts_->FindOverlaps(colliders_, CurrentIndex());
     contacts_->Deliver();
 }

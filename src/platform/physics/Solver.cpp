@@ -240,11 +240,6 @@ bool Solver::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
            b.Touches.Contains(a.placed_.OnLayer) && !a.Ignores(b);
 }
 
-void Solver::BeginContact(b2Contact* contact) {
-    if (!PassesThroughOneWay(*contact))
-        collisions_.emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
-}
-
 void Solver::PreSolve(b2Contact* contact, const b2Manifold*) {
     if (PassesThroughOneWay(*contact))
         contact->SetEnabled(false);

@@ -9,8 +9,6 @@ namespace zephyrant {
 /// Moves the bodies and keeps the solids apart, with Box2D. Triggers never enter its world.
 class Solver : private b2ContactFilter, private b2ContactListener {
 public:
-    using Collision = std::pair<Handle<Collider>, Handle<Collider>>;
-
     Solver();
 
     void Add(RigidBody& body);
@@ -25,12 +23,9 @@ public:
     static void Refilter(Collider& collider);
 
     void Step(const std::vector<RigidBody*>& bodies);
-    /// The solids that have met since the last call.
-    std::vector<Collision> TakeCollisions() { return std::exchange(collisions_, {}); }
 
 private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-    void BeginContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
 
     static void CopyIn(RigidBody& body);
@@ -40,7 +35,6 @@ private:
     /// Holds the solids that have no body.
     b2Body* scenery_;
     std::array<std::uint32_t, LayerCount> ignoredLayers_{};
-    std::vector<Collision> collisions_;
 };
 
 } // namespace zephyrant
