@@ -14,13 +14,6 @@ Routine Delayed(double seconds, std::function<void()> function) {
     function();
 }
 
-Routine Repeated(double delay, double period, std::function<void()> function) {
-    for (double due = GameClock().Time() + delay;; due += period) {
-        co_await WaitSeconds(due - GameClock().Time());
-        function();
-    }
-}
-
 } // namespace
 
 Component::Component() = default;
@@ -48,11 +41,6 @@ Handle<RunningRoutine> Component::StartRoutine(Routine routine, std::string name
 
 Handle<RunningRoutine> Component::CallAfter(double seconds, std::function<void()> function, std::string name) {
     return StartRoutine(Delayed(seconds, std::move(function)), std::move(name));
-}
-
-Handle<RunningRoutine> Component::CallEvery(double delay, double period, std::function<void()> function,
-                                            std::string name) {
-    return StartRoutine(Repeated(delay, period, std::move(function)), std::move(name));
 }
 
 void Component::StopRoutine(const Handle<RunningRoutine>& routine) {

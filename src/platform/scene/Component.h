@@ -47,9 +47,6 @@ public:
     Handle<RunningRoutine> StartRoutine(Routine routine, std::string name = {});
     /// A routine that calls the function after so many seconds of game time.
     Handle<RunningRoutine> CallAfter(double seconds, std::function<void()> function, std::string name = {});
-    /// Calls the function after `delay` and then every `period` (above 0) seconds of game time, without drifting.
-    Handle<RunningRoutine> CallEvery(double delay, double period, std::function<void()> function,
-                                     std::string name = {});
     void StopRoutine(const Handle<RunningRoutine>& routine);
     void StopRoutines(std::string_view name);
     void StopAllRoutines();

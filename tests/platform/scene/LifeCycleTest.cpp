@@ -36,6 +36,13 @@ public:
 
     Routine Nap() { co_await WaitSeconds(1); }
 
+    Routine Tick(int& ticks) {
+        for (;;) {
+            co_await WaitSeconds(0.5);
+            ++ticks;
+        }
+    }
+
     Routine Stumble() {
         co_await NextFrame();
         throw std::runtime_error("stumbled");
@@ -129,13 +136,15 @@ TEST_F(LifeCycle, RoutinesStopSinglyByNameOrWithTheirObject) {
     diarist.CallAfter(
         0.1, [] { FAIL(); }, "named");
     diarist.CallAfter(20, [] { FAIL(); });
-    diarist.CallEvery(0.11, 0.11, [&] { ++ticks; });
+    diarist.StartRoutine(diarist.Tick(ticks));
     diarist.StopRoutines("named");
     RunSeconds(11);
+    const int ticksBefore = ticks;
+    EXPECT_GE(ticksBefore, 20);
     diarist.Object().SetActive(false);
     diarist.Object().SetActive(true);
     RunSeconds(11);
-    EXPECT_EQ(ticks, 100);
+    EXPECT_EQ(ticks, ticksBefore);
 }
 
 TEST_F(LifeCycle, ScenesReplaceEachOtherAroundKeptObjects) {
