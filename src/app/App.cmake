@@ -1,5 +1,5 @@
 # What the game and the tools that run it share: the command line and the start.
-add_library(app OBJECT src/app/CommandLine.cpp src/app/Launch.cpp)
+add_library(app OBJECT src/app/CommandLine.cpp src/app/Launch.cpp src/app/StopSignals.cpp)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include/app)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/app ${PROJECT_BINARY_DIR}/include/app/app SYMBOLIC)
 target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/include/app)

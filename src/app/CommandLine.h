@@ -2,6 +2,9 @@
 
 #include "app/Launch.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <variant>
 
 namespace zephyrant {

@@ -1,16 +1,14 @@
 #include "app/Launch.h"
 
+#include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 
-#include <csignal>
+#include <filesystem>
 
 namespace zephyrant {
-
-namespace {
-volatile std::sig_atomic_t askedToStop = 0;
-}
 
 void LaunchGame(const LaunchOptions& options) {
     if (!std::filesystem::is_directory(DataPath("scenes")))
@@ -20,13 +18,19 @@ void LaunchGame(const LaunchOptions& options) {
     Service<World>().LoadSceneNow(options.Scene);
 }
 
-void CatchStopSignals() {
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { askedToStop = 1; });
-}
-
-bool WasAskedToStop() {
-    return askedToStop != 0;
+int RunGame(Application& application, const LaunchOptions& options, bool printsInfo, const std::function<int()>& play) {
+    const Subscription print = application.Logged.Subscribe([printsInfo](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Info || printsInfo)
+            Log::Print(level, message);
+    });
+    try {
+        LaunchGame(options);
+        CatchStopSignals();
+        return play();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return ExitStatus::CannotStart;
+    }
 }
 
 } // namespace zephyrant

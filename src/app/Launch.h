@@ -1,9 +1,11 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace zephyrant {
+
+class Application;
 
 struct LaunchOptions {
     std::string Scene = "IntroScene";
@@ -15,8 +17,9 @@ struct LaunchOptions {
 /// for the player, when the data cannot be loaded.
 void LaunchGame(const LaunchOptions& options);
 
-/// From now on SIGINT and SIGTERM do not end the process, but make WasAskedToStop true, so that it can save first.
-void CatchStopSignals();
-bool WasAskedToStop();
+/// How a program runs the game in its application: prints what the application logs (information only when
+/// `printsInfo`), launches the game, catches the stop signals and hands over to `play`, whose exit status it gives.
+/// What keeps the game from starting, or escapes `play`, is logged and gives ExitStatus::CannotStart.
+int RunGame(Application& application, const LaunchOptions& options, bool printsInfo, const std::function<int()>& play);
 
 } // namespace zephyrant

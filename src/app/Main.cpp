@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Application.h"
 #include "platform/device/Heap.h"
@@ -36,23 +37,14 @@ int Play(const CommandLine& line) {
                              .ProfileFolder = line.Profile.empty() ? UserDataFolder() / "zephyrant" : line.Profile,
                              .Seed = static_cast<std::uint64_t>(now.time_since_epoch().count()),
                              .StartTime = now});
-    const Subscription quiet = application.Logged.Subscribe([](LogLevel level, std::string_view message) {
-        if (level != LogLevel::Info || std::getenv("ZEPHYRANT_VERBOSE"))
-            Log::Print(level, message);
-    });
-    try {
-        LaunchGame(line.Launch);
+    return RunGame(application, line.Launch, std::getenv("ZEPHYRANT_VERBOSE") != nullptr, [&] {
         Window& window = Window::Open({.Title = std::string(BuildSettings::ProductName),
                                        .Icon = DataPath("icon.png"),
                                        .Fullscreen = line.Fullscreen});
         Service<Audio>().EnableDevice();
-        CatchStopSignals();
         RunFrames(application, window);
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-        return ExitStatus::CannotStart;
-    }
-    return ExitStatus::Success;
+        return ExitStatus::Success;
+    });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "platform/base/Application.h"
 #include "platform/base/Files.h"
 #include "playtest/Playtest.h"
@@ -33,22 +34,14 @@ int Play(const CommandLine& line, std::istream& script) {
                              .ProfileFolder = line.Profile.empty() ? temporaryProfile.Path() : line.Profile,
                              .Seed = line.Seed,
                              .StartTime = sys_days(year(2030) / January / 1)});
-    const Subscription watch = application.Logged.Subscribe([&](LogLevel level, std::string_view message) {
-        hasFailed |= level == LogLevel::Error;
-        if (level != LogLevel::Info)
-            Log::Print(level, message);
-    });
+    const Subscription watch =
+        application.Logged.Subscribe([&](LogLevel level, std::string_view) { hasFailed |= level == LogLevel::Error; });
     Playtest playtest;
-    try {
-        LaunchGame(line.Launch);
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-        return ExitStatus::CannotStart;
-    }
-    CatchStopSignals();
-    RunScript(playtest, script);
-    application.Quit();
-    return hasFailed ? ExitStatus::Failure : ExitStatus::Success;
+    return RunGame(application, line.Launch, false, [&] {
+        RunScript(playtest, script);
+        application.Quit();
+        return hasFailed ? ExitStatus::Failure : ExitStatus::Success;
+    });
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "app/StopSignals.h"
+
+#include <csignal>
+
+namespace zephyrant {
+
+namespace {
+volatile std::sig_atomic_t askedToStop = 0;
+}
+
+void CatchStopSignals() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { askedToStop = 1; });
+}
+
+bool WasAskedToStop() {
+    return askedToStop != 0;
+}
+
+} // namespace zephyrant
