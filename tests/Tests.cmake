@@ -8,7 +8,7 @@ target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(test_support PUBLIC platform GTest::gmock GTest::gtest_main)
 target_precompile_headers(test_support PRIVATE ${ZEPHYRANT_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
-zephyrant_art(test-art tests/art atlases/tests)
+zephyrant_art(test_art tests/art atlases/tests)
 
 # One executable for each layer, which also shows that the layer links without those above it.
 function(zephyrant_tests layer)
@@ -20,7 +20,7 @@ function(zephyrant_tests layer)
     target_precompile_headers(${layer}_tests REUSE_FROM test_support)
     # Tests do little work of their own, and build in half the time unoptimised.
     target_compile_options(${layer}_tests PRIVATE -O0)
-    add_dependencies(${layer}_tests data test-art)
+    add_dependencies(${layer}_tests data test_art)
     gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 target_compile_options(test_support PRIVATE -O0)

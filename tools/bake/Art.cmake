@@ -2,7 +2,7 @@
 pkg_check_modules(ART_LIBRARIES REQUIRED IMPORTED_TARGET librsvg-2.0 libzstd)
 file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.cpp)
 add_executable(bake_art ${art_sources})
-target_include_directories(bake_art PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(bake_art PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(bake_art PRIVATE fmt::fmt pugixml::pugixml PkgConfig::ART_LIBRARIES)
 # The baker is built plainly in every configuration: it is slow unoptimised, and its libraries never free their caches.
 target_compile_options(bake_art PRIVATE -O2 -fno-sanitize=all)

@@ -15,7 +15,7 @@ protected:
         WriteFileDurably(Folder.Path() / "Instruments", "instrument Tone release=.5\n synth 3 sine {1} hold=2");
         WriteFileDurably(Folder.Path() / "Recipes", recipes);
         const bool baked =
-            Run(fmt::format("'{}' Instruments Recipes . list 2>errors", (ProgramFolder() / "bake-sounds").string()));
+            Run(fmt::format("'{}' Instruments Recipes . list 2>errors", (ProgramFolder() / "bake_sounds").string()));
         return baked ? "" : "failed: " + Read("errors");
     }
 

@@ -2,6 +2,7 @@
 // their index in OUTPUT. CACHE remembers drawn sheets and packed atlases by their contents.
 #include "Packing.h"
 #include "SvgSheet.h"
+#include "bake/WholeFile.h"
 
 #include <fmt/format.h>
 #include <zstd.h>
@@ -33,15 +34,6 @@ std::string Read(const fs::path& file) {
     if (!stream)
         throw std::runtime_error("cannot read " + file.string());
     return (std::ostringstream() << stream.rdbuf()).str();
-}
-
-/// Whole or not at all, so that an interrupted build leaves nothing that looks finished.
-void Write(const fs::path& file, std::string_view bytes) {
-    const fs::path partial = file.string() + ".partial";
-    if (!(std::ofstream(partial, std::ios::binary) << bytes << std::flush)) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
-    fs::rename(partial, file);
 }
 
 std::string Compress(const void* bytes, std::size_t size) {
@@ -94,7 +86,7 @@ public:
         atlas::Index whole;
         for (const auto& [name, sheets] : atlases_)
             whole.Append(IndexOf(name, sheets));
-        Write(Keep(output_ / atlas::IndexFile), atlas::Encode(whole));
+        WriteWhole(Keep(output_ / atlas::IndexFile), atlas::Encode(whole));
         for (const auto& page : whole.Pages)
             Keep(output_ / page.File);
         RemoveLeftovers();
@@ -117,7 +109,7 @@ private:
                 return index;
         }
         auto index = Pack(stem, sheets);
-        Write(cached, atlas::Encode(index));
+        WriteWhole(cached, atlas::Encode(index));
         return index;
     }
 
@@ -130,7 +122,7 @@ private:
         atlas::Index index;
         for (const auto& page : PackPages(sprites)) {
             const auto file = fmt::format("{}-{}.page", stem, index.Pages.size());
-            Write(output_ / file, Compress(page.Texels.data(), page.Texels.size() * sizeof(atlas::Texel)));
+            WriteWhole(output_ / file, Compress(page.Texels.data(), page.Texels.size() * sizeof(atlas::Texel)));
             index.Pages.push_back({file, page.Width, page.Height});
         }
         for (auto& sprite : sprites)
@@ -144,7 +136,7 @@ private:
             return atlas::Decode<std::vector<LooseSprite>>(Expand(Read(cached)));
         auto sprites = Blaming(sheet.File, [&] { return DrawSheet(sheet.Name, sheet.Svg); });
         const auto bytes = atlas::Encode(sprites);
-        Write(cached, Compress(bytes.data(), bytes.size()));
+        WriteWhole(cached, Compress(bytes.data(), bytes.size()));
         return sprites;
     }
 

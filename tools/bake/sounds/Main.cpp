@@ -1,10 +1,12 @@
-#include <cstdio>
+#include "Studio.h"
+#include "bake/WholeFile.h"
+
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
-#include "Studio.h"
-
-namespace zephyrant {
+namespace zephyrant::bake {
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,21 +45,22 @@ void Bake(const std::string& instruments, const std::string& recipes, const fs::
         }
         baked += path.string() + '\n';
     }
-    std::ofstream(list) << baked;
+    WriteWhole(list, baked);
 }
 
 } // namespace
-} // namespace zephyrant
+} // namespace zephyrant::bake
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::fputs("usage: bake-sounds INSTRUMENTS RECIPES OUTPUT_FOLDER LIST_FILE\n", stderr);
+        fmt::print(stderr, "usage: bake_sounds INSTRUMENTS RECIPES OUTPUT_FOLDER LIST_FILE\n");
         return 2;
     }
     try {
-        zephyrant::Bake(argv[1], argv[2], argv[3], argv[4]);
+        zephyrant::bake::Bake(argv[1], argv[2], argv[3], argv[4]);
+        return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        fmt::print(stderr, "bake_sounds: {}\n", error.what());
         return 1;
     }
 }

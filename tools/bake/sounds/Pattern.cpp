@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace zephyrant {
+namespace zephyrant::bake {
 namespace {
 
 constexpr int Octave = 12;
@@ -148,4 +148,4 @@ std::vector<Note> ExpandPattern(const Words& pattern, const PatternPlacement& pl
     return notes;
 }
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

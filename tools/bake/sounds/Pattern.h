@@ -2,7 +2,7 @@
 
 #include "Recipe.h"
 
-namespace zephyrant {
+namespace zephyrant::bake {
 
 /// Where a pattern plays. Bars count from 1; an empty list plays it once from the start.
 struct PatternPlacement {
@@ -17,4 +17,4 @@ Chord ParseChord(const std::string& symbol);
 /// Repeats a pattern over its bars and resolves chord tones against the recipe's chords.
 std::vector<Note> ExpandPattern(const Words& pattern, const PatternPlacement& placement, const Recipe& recipe);
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

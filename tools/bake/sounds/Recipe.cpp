@@ -1,14 +1,14 @@
 #include "Recipe.h"
 
+#include "Pattern.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
-#include "Pattern.h"
-
-namespace zephyrant {
+namespace zephyrant::bake {
 namespace {
 
 /// A keyword with its plain words and its `name=value` options.
@@ -188,4 +188,4 @@ std::vector<Recipe> ReadRecipes(const std::string& path) {
     return std::move(reader.Recipes);
 }
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

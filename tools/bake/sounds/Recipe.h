@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zephyrant {
+namespace zephyrant::bake {
 
 using Words = std::vector<std::string>;
 
@@ -63,4 +63,4 @@ struct Recipe {
 /// Reads a recipe file (see docs/sound.md). Throws with file and line when it is malformed.
 std::vector<Recipe> ReadRecipes(const std::string& path);
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

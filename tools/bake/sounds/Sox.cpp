@@ -1,5 +1,7 @@
 #include "Sox.h"
 
+#include "bake/WholeFile.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace zephyrant {
+namespace zephyrant::bake {
 namespace {
 
 /// SoX's saws and squares alias, so they are made at twice the rate and filtered down.
@@ -71,7 +73,14 @@ Wave Sox::Process(Wave wave, const Words& effects) const {
 
 void Sox::EncodeOgg(const Wave& wave, const std::string& path, int quality) const {
     WriteInput(wave);
-    Run({RawFile(input_, wave.Channels), {"-C", std::to_string(quality), "--comment", "", path}});
+    const std::string partial = PartialOf(path).string();
+    try {
+        Run({RawFile(input_, wave.Channels), {"-C", std::to_string(quality), "--comment", "", "-t", "ogg", partial}});
+    } catch (...) {
+        std::remove(partial.c_str());
+        throw;
+    }
+    std::filesystem::rename(partial, path);
 }
 
 void Sox::WriteInput(const Wave& wave) const {
@@ -92,4 +101,4 @@ Wave Sox::ReadOutput(int channels) const {
     return wave;
 }
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

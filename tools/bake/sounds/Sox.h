@@ -3,7 +3,7 @@
 #include "Recipe.h"
 #include "Wave.h"
 
-namespace zephyrant {
+namespace zephyrant::bake {
 
 /// Runs the SoX program, always in its repeatable mode. Every operation throws when SoX fails.
 class Sox {
@@ -18,6 +18,7 @@ public:
     Wave Synthesize(float seconds, const Words& oscillators, const Words& effects) const;
     /// The result is longer than `wave`, leaving echoes and reverberation room to die away.
     Wave Process(Wave wave, const Words& effects) const;
+    /// Whole or not at all.
     void EncodeOgg(const Wave& wave, const std::string& path, int quality) const;
 
 private:
@@ -28,4 +29,4 @@ private:
     std::string output_;
 };
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace zephyrant {
+namespace zephyrant::bake {
 namespace {
 
 constexpr int ConcertPitch = 69;
@@ -134,4 +134,4 @@ void Studio::PlayTrack(const Recipe& recipe, const Track& track, Wave& bus) {
     }
 }
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include "Sox.h"
 
-namespace zephyrant {
+#include <map>
+
+namespace zephyrant::bake {
 
 /// Turns recipes into finished waves. SoX renders an instrument once for each octave that is played, and the notes
 /// between are resampled from those takes, which keeps a piece of music down to a few dozen runs of SoX.
@@ -26,4 +26,4 @@ private:
     std::map<std::pair<std::string, int>, Wave> takes_;
 };
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

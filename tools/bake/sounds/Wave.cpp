@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zephyrant {
+namespace zephyrant::bake {
 namespace {
 
 constexpr float LoudnessWindow = 0.1f; // seconds
@@ -93,4 +93,4 @@ void Wave::SoftenPeaks() {
     }
 }
 
-} // namespace zephyrant
+} // namespace zephyrant::bake

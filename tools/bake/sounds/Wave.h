@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace zephyrant {
+namespace zephyrant::bake {
 
 /// Frames a second of everything baked; the game opens its audio device at the same rate.
 inline constexpr int BakedSampleRate = 32000;
@@ -35,4 +35,4 @@ struct Wave {
     void SoftenPeaks();
 };
 
-} // namespace zephyrant
+} // namespace zephyrant::bake
