@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -36,20 +38,70 @@ std::string Read(const fs::path& file) {
     return (std::ostringstream() << stream.rdbuf()).str();
 }
 
-std::string Compress(const void* bytes, std::size_t size) {
+enum class Checksum : bool { Without, With };
+
+/// A cache entry has a checksum, so that damage is found when it is read; the pages are as the game reads them.
+std::string Compress(const void* bytes, std::size_t size, Checksum checksum) {
+    const auto check = [](std::size_t result) {
+        if (ZSTD_isError(result))
+            throw std::runtime_error(fmt::format("cannot compress: {}", ZSTD_getErrorName(result)));
+        return result;
+    };
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (!context)
+        throw std::bad_alloc();
+    check(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, CompressionLevel));
+    check(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, checksum == Checksum::With));
     std::string packed(ZSTD_compressBound(size), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes, size, CompressionLevel));
+    packed.resize(check(ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes, size)));
     return packed;
 }
 
-std::string Expand(const std::string& packed) {
-    std::string bytes(ZSTD_getFrameContentSize(packed.data(), packed.size()), '\0');
-    ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
+/// Nothing unless `packed` is one whole frame that expands to the size it declares. Expands piece by piece, so that a
+/// damaged size costs no memory.
+std::optional<std::string> Expand(std::string_view packed) {
+    const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR)
+        return std::nullopt;
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!context)
+        return std::nullopt;
+    ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+    std::string bytes;
+    for (std::size_t left = 1; left != 0;) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + ZSTD_DStreamOutSize());
+        ZSTD_outBuffer output{bytes.data() + start, ZSTD_DStreamOutSize(), 0};
+        left = ZSTD_decompressStream(context.get(), &output, &input);
+        bytes.resize(start + output.pos);
+        const bool isStuck = input.pos == input.size && output.pos < output.size && left != 0;
+        if (ZSTD_isError(left) || isStuck || bytes.size() > size)
+            return std::nullopt;
+    }
+    if (input.pos != input.size || bytes.size() != size)
+        return std::nullopt;
     return bytes;
 }
 
 std::string Digest(const std::string& key) {
     return fmt::format("{:016x}", std::hash<std::string>()(key));
+}
+
+/// Nothing when the entry is missing or damaged: either way it is baked again.
+template <class Record>
+std::optional<Record> ReadCached(const fs::path& file, bool isPacked) {
+    if (!fs::exists(file))
+        return std::nullopt;
+    std::optional<std::string> bytes = Read(file);
+    if (isPacked)
+        bytes = Expand(*bytes);
+    if (!bytes)
+        return std::nullopt;
+    try {
+        return atlas::Decode<Record>(*bytes);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 auto Blaming(const fs::path& file, auto work) {
@@ -102,11 +154,10 @@ private:
             key += CacheOf(sheet).filename().string();
         const std::string stem = fmt::format("{}-{}", name, Digest(key));
         const fs::path cached = Keep(cache_ / (stem + ".atlas"));
-        if (fs::exists(cached)) {
-            auto index = atlas::Decode<atlas::Index>(Read(cached));
+        if (auto index = ReadCached<atlas::Index>(cached, false)) {
             const auto isBaked = [&](const auto& page) { return fs::exists(output_ / page.File); };
-            if (std::all_of(index.Pages.begin(), index.Pages.end(), isBaked))
-                return index;
+            if (std::all_of(index->Pages.begin(), index->Pages.end(), isBaked))
+                return std::move(*index);
         }
         auto index = Pack(stem, sheets);
         WriteWhole(cached, atlas::Encode(index));
@@ -122,7 +173,8 @@ private:
         atlas::Index index;
         for (const auto& page : PackPages(sprites)) {
             const auto file = fmt::format("{}-{}.page", stem, index.Pages.size());
-            WriteWhole(output_ / file, Compress(page.Texels.data(), page.Texels.size() * sizeof(atlas::Texel)));
+            WriteWhole(output_ / file,
+                       Compress(page.Texels.data(), page.Texels.size() * sizeof(atlas::Texel), Checksum::Without));
             index.Pages.push_back({file, page.Width, page.Height});
         }
         for (auto& sprite : sprites)
@@ -132,11 +184,11 @@ private:
 
     std::vector<LooseSprite> SpritesOf(const Sheet& sheet) {
         const fs::path cached = CacheOf(sheet);
-        if (fs::exists(cached))
-            return atlas::Decode<std::vector<LooseSprite>>(Expand(Read(cached)));
+        if (auto sprites = ReadCached<std::vector<LooseSprite>>(cached, true))
+            return std::move(*sprites);
         auto sprites = Blaming(sheet.File, [&] { return DrawSheet(sheet.Name, sheet.Svg); });
         const auto bytes = atlas::Encode(sprites);
-        WriteWhole(cached, Compress(bytes.data(), bytes.size()));
+        WriteWhole(cached, Compress(bytes.data(), bytes.size(), Checksum::With));
         return sprites;
     }
 
