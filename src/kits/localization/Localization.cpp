@@ -47,10 +47,10 @@ std::string Localization::Translate(std::string_view term, bool fixForRtl, Right
 }
 
 std::vector<std::string> Localization::Untranslated(std::string_view language) const {
-    const std::size_t index = IndexOf(language).value();
+    const std::optional<std::size_t> index = IndexOf(language);
     std::vector<std::string> missing;
     for (const auto& [term, translations] : terms_)
-        if (translations[index].empty())
+        if (!index || translations[*index].empty())
             missing.push_back(term);
     std::sort(missing.begin(), missing.end());
     return missing;
@@ -58,7 +58,12 @@ std::vector<std::string> Localization::Untranslated(std::string_view language) c
 
 void Localization::ReadTerms(const DataNode& file) {
     file.RequireName("Terms");
+    std::vector<std::string_view> attributes{"key"};
+    for (const Language& language : languages_)
+        attributes.push_back(language.Code);
     for (const DataNode& term : file.Children) {
+        term.RequireName("Term");
+        term.AllowOnly(attributes);
         std::vector<std::string> translations;
         for (const Language& language : languages_)
             translations.push_back(term.Get(language.Code, ""));

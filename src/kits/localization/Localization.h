@@ -35,7 +35,7 @@ public:
     /// follows its group's slash.
     std::string Translate(std::string_view term, bool fixForRtl = true, RightToLeftOptions options = {}) const;
     bool HasTerm(std::string_view term) const { return terms_.contains(term); }
-    /// The terms that a language has no translation of, sorted.
+    /// The terms that a language has no translation of, sorted: all of them for an unknown language.
     std::vector<std::string> Untranslated(std::string_view language) const;
     /// The unknown terms that have been asked for.
     const std::set<std::string, std::less<>>& UnknownTerms() const { return unknown_; }

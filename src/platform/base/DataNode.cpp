@@ -98,7 +98,7 @@ void DataNode::RequireName(std::string_view name) const {
         Fail(fmt::format("expected <{}>, found <{}>", name, Name));
 }
 
-void DataNode::AllowOnly(std::initializer_list<std::string_view> attributes) const {
+void DataNode::AllowOnly(std::span<const std::string_view> attributes) const {
     for (const DataAttribute& attribute : Attributes)
         if (std::find(attributes.begin(), attributes.end(), attribute.Name) == attributes.end())
             Fail(fmt::format("<{}> has no attribute \"{}\"", Name, attribute.Name));

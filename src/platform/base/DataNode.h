@@ -3,6 +3,7 @@
 #include "platform/base/ValueText.h"
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 namespace zephyrant {
@@ -82,7 +83,10 @@ struct DataNode {
     const DataAttribute& RequireAttribute(std::string_view name) const;
     void RequireName(std::string_view name) const;
     /// Refuses any other attribute, which is how a misspelt one is caught.
-    void AllowOnly(std::initializer_list<std::string_view> attributes) const;
+    void AllowOnly(std::span<const std::string_view> attributes) const;
+    void AllowOnly(std::initializer_list<std::string_view> attributes) const {
+        AllowOnly(std::span(attributes.begin(), attributes.size()));
+    }
     [[noreturn]] void Fail(std::string_view message) const { Where.Fail(message); }
 };
 

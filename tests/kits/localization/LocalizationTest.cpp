@@ -1,4 +1,5 @@
 #include "kits/localization/Localization.h"
+#include "platform/base/DataNode.h"
 #include "support/ApplicationTest.h"
 
 namespace zephyrant {
@@ -38,6 +39,25 @@ TEST_F(Translation, RightToLeftTextIsTurnedRoundLineByLine) {
     EXPECT_EQ(Texts().Translate("Test/Yes", true, {.IgnoreNumbers = true}), "דג 12 בא");
     EXPECT_EQ(Texts().Translate("Test/Yes", true, {.MaxLineLength = 5}), "١٢ בא\nדג");
     EXPECT_EQ(Texts().Translate("Test/No"), "Nay");
+}
+
+TEST_F(Translation, AMisspeltTermIsRefusedWithItsFileLineAndName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Terms>\n<Term key='Test/Maybe' en='Maybe' sp='Quizás'/></Terms>",
+         "text/Bad.xml:2: <Term> has no attribute \"sp\""},
+        {"<Terms>\n<Trem key='Test/Maybe' en='Maybe'/></Terms>", "text/Bad.xml:2: expected <Term>, found <Trem>"},
+    };
+    for (const auto& [terms, message] : cases) {
+        WriteData("text/Bad.xml", terms);
+        EXPECT_THAT([] { Localization(); }, testing::ThrowsMessage<DataError>(testing::StartsWith(message)));
+    }
+}
+
+TEST_F(Translation, UntranslatedTermsAreAllThoseOfAnUnknownLanguage) {
+    using testing::Contains;
+    EXPECT_THAT(Texts().Untranslated("Spanish"),
+                testing::AllOf(Contains("Test/No"), testing::Not(Contains("Test/Yes"))));
+    EXPECT_THAT(Texts().Untranslated("Martian"), Contains("Test/Yes"));
 }
 
 } // namespace
