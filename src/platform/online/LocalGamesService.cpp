@@ -90,7 +90,7 @@ void LocalGamesService::Save() {
         return;
     const nlohmann::json record{{"unlocked", unlocked_}, {"steps", steps_}, {"scores", scores_}};
     try {
-        WriteFileDurably(ProfilePath(FileName), record.dump(2));
+        WriteFileDurably(ProfilePath(FileName), record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         hasChanged_ = false;
     } catch (const std::system_error& error) {
         Log::Warning("Cannot write {}: {}", FileName, error.what());

@@ -44,5 +44,14 @@ TEST_F(StandInTest, TheGamesServiceKeepsWhatASignedInPlayerEarned) {
     EXPECT_EQ(later.BestScore("Board"), 70);
 }
 
+TEST_F(StandInTest, TheGamesServiceSavesNamesThatAreNotUtf8) {
+    auto& service = Service<LocalGamesService>();
+    service.Authenticate([](bool) {});
+    service.ReportScore(70, "Board", [](bool) {});
+    service.ReportScore(5, "Bo\xffrd", [](bool) {});
+    Restart();
+    EXPECT_EQ(Service<LocalGamesService>().BestScore("Board"), 70);
+}
+
 } // namespace
 } // namespace zephyrant
