@@ -50,8 +50,12 @@ void BackUp(const fs::path& path, const fs::path& backup) {
     fs::remove(pending);
     std::error_code cannotLink;
     fs::create_hard_link(path, pending, cannotLink);
-    if (cannotLink)
-        fs::copy_file(path, pending);
+    if (cannotLink) {
+        const std::optional<std::string> content = ReadFile(path);
+        if (!content)
+            ThrowLastError(path);
+        WriteAndSync(pending, *content);
+    }
     fs::rename(pending, backup);
 }
 
