@@ -23,13 +23,14 @@ constexpr auto EnumValueName() {
     return text[0] == '-' || (text[0] >= '0' && text[0] <= '9') ? std::string_view() : text;
 }
 
-template <class E, int... Offsets>
+/// The names of the values from `First` on, one for each offset.
+template <class E, int First, int... Offsets>
 constexpr auto MakeEnumNames(std::integer_sequence<int, Offsets...>) {
-    return std::array{EnumValueName<static_cast<E>(LowestEnumValue + Offsets)>()...};
+    return std::array{EnumValueName<static_cast<E>(First + Offsets)>()...};
 }
 
 template <class E>
-inline constexpr auto EnumNames = MakeEnumNames<E>(std::make_integer_sequence<int, EnumValueCount>());
+inline constexpr auto EnumNames = MakeEnumNames<E, LowestEnumValue>(std::make_integer_sequence<int, EnumValueCount>());
 
 } // namespace detail
 

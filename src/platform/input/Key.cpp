@@ -4,12 +4,7 @@ namespace zephyrant {
 
 namespace {
 
-template <int... Codes>
-constexpr auto MakeKeyNames(std::integer_sequence<int, Codes...>) {
-    return std::array{detail::EnumValueName<static_cast<Key>(Codes)>()...};
-}
-
-constexpr auto KeyNames = MakeKeyNames(std::make_integer_sequence<int, KeyCount>());
+constexpr auto KeyNames = detail::MakeEnumNames<Key, 0>(std::make_integer_sequence<int, KeyCount>());
 
 constexpr std::pair<Key, std::string_view> ShortLabels[] = {
     {Key::None, ""},         {Key::Escape, "Esc"},   {Key::Minus, "-"},        {Key::Equals, "="},
