@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTree.h"
 
 namespace zephyrant {
 

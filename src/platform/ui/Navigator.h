@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/FocusScope.h"
-#include "platform/ui/UiTree.h"
 
 namespace zephyrant {
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/input/InputDevices.h"
-#include "platform/ui/UiTree.h"
 
 namespace zephyrant {
 
+class SceneObject;
 class ScrollView;
 class Selectable;
 class UiSystem;
