@@ -10,6 +10,9 @@ namespace zephyrant {
 namespace {
 
 constexpr int SettleFrames = 2;
+/// What the count of settling frames stays at once a panel has had its first settled frame, the one in which it may
+/// take the selection from outside it.
+constexpr int Settled = -1;
 /// Real seconds before a held direction repeats, and between repeats.
 constexpr double RepeatDelay = 0.4;
 constexpr double RepeatPeriod = 0.11;
@@ -61,7 +64,7 @@ void Navigator::Update(FocusScope* scope, Input& input) {
     const Vec2 move = ReadMove(input);
     if (settlingFrames_ > 0 && --settlingFrames_ > 0)
         return;
-    const bool isNewPanel = std::exchange(settlingFrames_, -1) == 0;
+    const bool isNewPanel = std::exchange(settlingFrames_, Settled) == 0;
     const SceneObject* selected = ui_.Selected();
     if (!selected || !Reaches(*selected) || (isNewPanel && !selected->IsWithin(scope->Object())))
         TakeFocus();

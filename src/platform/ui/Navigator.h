@@ -29,7 +29,7 @@ private:
 
     UiSystem& ui_;
     Handle<FocusScope> scope_;
-    /// Counts down after a change of panel. Until then, code that opened it may still choose the selection.
+    /// Counts down after a change of panel, to Settled. Until then, code that opened it may still choose the selection.
     int settlingFrames_ = 0;
     bool showsFocus_ = false;
     Vec2 heldDirection_{0};
