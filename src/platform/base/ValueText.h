@@ -11,7 +11,8 @@ namespace zephyrant {
 
 /// How a value is written in a data file. `Parse` throws std::invalid_argument for a malformed text.
 ///
-///     bool "true"    Vec2 "1,2" or "1" for both    Color "#rrggbb", "#rrggbbaa" or "r,g,b,a"    Rect "x,y,w,h"
+///     bool "true"    Vec2 "1,2" or "1" for both    Rect "x,y,w,h"
+///     Color "#rrggbb", "#rrggbbaa", "r,g,b" (opaque) or "r,g,b,a"
 ///     an enumeration by name    a vector "a; b; c"    an optional is empty for ""
 ///
 /// A class of ours joins in with `static T Parse(std::string_view)`.
