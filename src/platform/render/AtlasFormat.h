@@ -16,7 +16,7 @@ namespace zephyrant::atlas {
 /// Lists every page and sprite; lies beside the pages, in the baked "atlases" folder or one below it.
 inline constexpr std::string_view IndexFile = "sprites.index";
 /// Raised whenever a record or the baker's output changes, so that everything is baked again.
-inline constexpr std::uint32_t Version = 2;
+inline constexpr std::uint32_t Version = 3;
 
 /// Premultiplied red, green, blue and alpha.
 using Texel = std::array<std::uint8_t, 4>;
@@ -49,8 +49,10 @@ struct SpriteRecord {
     /// Together the patches cover all of the sprite that is not transparent.
     std::vector<SmoothPatch> Smooth;
     std::vector<TexelBox> Detailed;
+    /// Detailed patches that are opaque, filtering included, so that they hide what lies behind them.
+    std::vector<TexelBox> Solid;
 
-    void Transfer(auto& archive) { archive(Name, Page, Place, Shape, Smooth, Detailed); }
+    void Transfer(auto& archive) { archive(Name, Page, Place, Shape, Smooth, Detailed, Solid); }
 };
 
 /// A page's file holds its texels, top row first, as one Zstandard frame.

@@ -65,6 +65,7 @@ public:
         usesPatches_ = isUpright && visible.Width() * visible.Height() >= LeastPatchedArea;
         batcher.coloured_.clear();
         batcher.textured_.clear();
+        batcher.solid_.clear();
     }
 
     bool IsVisible() const { return page_ != nullptr; }
@@ -78,9 +79,11 @@ public:
             AppendQuad(batcher_.textured_, QuadOver(region));
             return;
         }
-        for (const atlas::TexelBox& box : sprite_.Record()->Detailed)
-            if (const Rect part = ShareOf(box).Intersection(region); !part.IsEmpty())
-                AppendQuad(batcher_.textured_, QuadOver(part));
+        for (const auto& [boxes, triangles] : {std::pair(&sprite_.Record()->Detailed, &batcher_.textured_),
+                                               std::pair(&sprite_.Record()->Solid, &batcher_.solid_)})
+            for (const atlas::TexelBox& box : *boxes)
+                if (const Rect part = ShareOf(box).Intersection(region); !part.IsEmpty())
+                    AppendQuad(*triangles, QuadOver(part));
         for (const atlas::SmoothPatch& patch : sprite_.Record()->Smooth)
             AddSmooth(patch);
     }
@@ -94,6 +97,7 @@ public:
                 vertex.Tint = Packed(TintAt(vertex.Position));
         batcher_.queue_.Add(isWorthColouring ? 0 : page_->Name(), batcher_.clips_.back(), batcher_.coloured_);
         batcher_.queue_.Add(page_->Name(), batcher_.clips_.back(), batcher_.textured_);
+        batcher_.queue_.Add(page_->Name(), batcher_.clips_.back(), batcher_.solid_, true);
     }
 
 private:

@@ -75,6 +75,7 @@ private:
     /// Scratch space of one drawing operation.
     std::vector<ScreenVertex> coloured_;
     std::vector<ScreenVertex> textured_;
+    std::vector<ScreenVertex> solid_;
 };
 
 } // namespace zephyrant

@@ -47,28 +47,30 @@ DrawQueue::DrawQueue() {
     glBindVertexArray(0);
 }
 
-void DrawQueue::Add(unsigned texture, const Rect& clip, std::span<const ScreenVertex> triangles) {
+void DrawQueue::Add(unsigned texture, const Rect& clip, std::span<const ScreenVertex> triangles, bool isSolid) {
     const std::size_t begin = queued_.size();
     for (; triangles.size() >= 3; triangles = triangles.subspan(3))
         if (BoundsOf(triangles.first<3>()).Overlaps(clip))
             queued_.insert(queued_.end(), triangles.begin(), triangles.begin() + 3);
     if (queued_.size() > begin)
-        items_.push_back({texture, clip, begin, queued_.size()});
-}
-
-std::span<ScreenVertex> DrawQueue::TrianglesOf(const Item& item) {
-    return std::span(queued_).subspan(item.Begin, item.End - item.Begin);
+        items_.push_back({texture, isSolid, clip, begin, queued_.size()});
 }
 
 void DrawQueue::LeaveOutHidden() {
     occlusion_.Begin(size_);
-    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
-        item->Begin = item->End - occlusion_.Cull(TrianglesOf(*item), item->Clip, item->Texture == 0).size();
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        const TriangleFill fill = item->Texture == 0 ? TriangleFill::Plain
+                                  : item->IsSolid    ? TriangleFill::Solid
+                                                     : TriangleFill::Textured;
+        const std::size_t begin = seen_.size();
+        occlusion_.Cull(std::span(queued_).subspan(item->Begin, item->End - item->Begin), item->Clip, fill, seen_);
+        std::tie(item->Begin, item->End) = std::pair(begin, seen_.size());
+    }
     std::erase_if(items_, [](const Item& item) { return item.Begin == item.End; });
 }
 
 void DrawQueue::Gather(const Item& item) {
-    const auto triangles = TrianglesOf(item);
+    const auto triangles = std::span(seen_).subspan(item.Begin, item.End - item.Begin);
     Footprint footprint{};
     for (auto rest = triangles; !rest.empty(); rest = rest.subspan(3))
         Mark(footprint, BoundsOf(rest.first<3>()).Intersection(item.Clip));
@@ -152,6 +154,7 @@ int DrawQueue::Flush() {
         Gather(item);
     items_.clear();
     queued_.clear();
+    seen_.clear();
     while (used_ > CallBudget && JoinCheapest()) {
     }
 

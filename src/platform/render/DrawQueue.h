@@ -21,8 +21,9 @@ public:
 
     /// Of the target, in pixels.
     void SetSize(Vec2 size) { size_ = size; }
-    /// Three vertices a triangle. A `texture` of 0 fills them with their colours alone.
-    void Add(unsigned texture, const Rect& clip, std::span<const ScreenVertex> triangles);
+    /// Three vertices a triangle. A `texture` of 0 fills them with their colours alone. One that `isSolid` is opaque
+    /// wherever the triangles read it, so that they hide what lies behind them.
+    void Add(unsigned texture, const Rect& clip, std::span<const ScreenVertex> triangles, bool isSolid = false);
     /// Draws into the bound target and returns the number of draw calls.
     int Flush();
 
@@ -34,8 +35,9 @@ private:
     /// What one call of Add queued.
     struct Item {
         unsigned Texture = 0;
+        bool IsSolid = false;
         Rect Clip;
-        /// Its part of `queued_`.
+        /// Its part of `queued_`, and once the hidden is left out, of `seen_`.
         std::size_t Begin = 0, End = 0;
     };
 
@@ -46,7 +48,6 @@ private:
         std::vector<ScreenVertex> Vertices;
     };
 
-    std::span<ScreenVertex> TrianglesOf(const Item& item);
     void LeaveOutHidden();
     void Gather(const Item& item);
     void Mark(Footprint& footprint, const Rect& area) const;
@@ -60,6 +61,7 @@ private:
     Vec2 size_{1};
     std::vector<Item> items_;
     std::vector<ScreenVertex> queued_;
+    std::vector<ScreenVertex> seen_;
     Occlusion occlusion_;
     /// Those beyond `used_` are kept for their memory.
     std::vector<Batch> batches_;

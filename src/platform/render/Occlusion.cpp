@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace zephyrant {
 namespace {
 
 constexpr int StripWidth = 64;
+/// Rows in a band of the pieces that a rectangle is cut into.
+constexpr int BandHeight = 16;
+/// Screen pixels below which a rectangle is not worth cutting into pieces.
+constexpr float LeastSplitArea = 128 * 128;
 constexpr std::uint64_t AllBits = ~std::uint64_t{0};
 /// Pixels kept around what is seen, since the device may round an edge the other way.
 constexpr float Margin = 1;
@@ -14,7 +19,7 @@ constexpr float Margin = 1;
 constexpr int PlaneTolerance = 2;
 
 /// The two triangles that the batcher makes of a quad: its corners 0, 1, 2 and 0, 2, 3.
-using Quad = std::span<ScreenVertex, 6>;
+using Quad = std::span<const ScreenVertex, 6>;
 
 bool IsUprightRectangle(Quad quad) {
     const Vec2 from = quad[0].Position;
@@ -41,7 +46,12 @@ bool IsEvenlyShaded(Quad quad) {
     return twist(TintOf) <= PlaneTolerance && twist([](const ScreenVertex& vertex) { return vertex.Uv; }) < 1e-5f;
 }
 
-void CutDown(Quad quad, const Rect& part) {
+/// Of one colour, so that it can be cut into pieces without a change of a pixel.
+bool IsFlat(Quad quad) {
+    return std::ranges::all_of(quad, [&](const ScreenVertex& vertex) { return vertex.Tint == quad[0].Tint; });
+}
+
+void CutDown(std::span<ScreenVertex, Quad::extent> quad, const Rect& part) {
     const ScreenVertex origin = quad[0];
     const ScreenVertex first = quad[1];
     const ScreenVertex second = quad[5];
@@ -73,32 +83,95 @@ void ForEachStrip(int low, int high, auto visit) {
 
 void Occlusion::Begin(Vec2 size) {
     size_ = size;
-    covered_.assign(static_cast<std::size_t>(size_.x / StripWidth + 1) * size_.y, 0);
+    for (Mask* mask : {&hidden_, &underPlain_})
+        mask->assign(static_cast<std::size_t>(size_.x / StripWidth + 1) * size_.y, 0);
 }
 
-std::span<ScreenVertex> Occlusion::Cull(std::span<ScreenVertex> triangles, const Rect& clip, bool isPlain) {
-    // From the last to the first; what stays gathers at the end.
-    auto kept = triangles.end();
+void Occlusion::Cull(std::span<const ScreenVertex> triangles, const Rect& clip, TriangleFill fill,
+                     std::vector<ScreenVertex>& seen) {
+    // From the last to the first, each shape turned round: turning them all round at the end restores the order.
+    const std::size_t first = seen.size();
+    const auto keep = [&seen](std::span<const ScreenVertex> shape) {
+        seen.insert(seen.end(), shape.rbegin(), shape.rend());
+    };
     for (auto rest = triangles; !rest.empty();) {
         const bool isRectangle = rest.size() >= Quad::extent && IsUprightRectangle(rest.last<Quad::extent>());
         const auto shape = rest.last(isRectangle ? Quad::extent : 3);
         rest = rest.first(rest.size() - shape.size());
 
         const Rect bounds = BoundsOf(shape.first<3>());
-        const auto seen = Uncovered(bounds.Intersection(clip).Expanded(Margin));
-        if (!seen)
+        const bool isSeen = Seen(hidden_, bounds, clip).has_value();
+        if (!isRectangle) {
+            if (isSeen)
+                keep(shape);
             continue;
-        if (isRectangle) {
-            const Quad quad(shape);
-            if (isPlain && IsOpaque(quad))
-                Cover(bounds.Intersection(clip));
-            const Rect part = seen->Expanded(Margin).Intersection(bounds);
-            if (part != bounds && !part.IsEmpty() && IsEvenlyShaded(quad))
-                CutDown(quad, part);
         }
-        kept = kept == shape.end() ? shape.begin() : std::copy_backward(shape.begin(), shape.end(), kept);
+        std::array<ScreenVertex, Quad::extent> quad;
+        std::ranges::copy(shape, quad.begin());
+        if (isSeen) {
+            // One plain colour can be cut anywhere without a change of a pixel. Cutting a shaded or textured
+            // rectangle moves its colours a little, so that is left to plain rectangles in front.
+            const bool isFlat = fill == TriangleFill::Plain && IsFlat(quad);
+            const auto part = Seen(isFlat ? hidden_ : underPlain_, bounds, clip);
+            const bool isCut = *part != bounds && !part->IsEmpty() && IsEvenlyShaded(quad);
+            pieces_.clear();
+            if (isCut && isFlat && part->Width() * part->Height() >= LeastSplitArea)
+                Split(*part, clip);
+            else
+                pieces_.push_back(isCut ? *part : bounds);
+            for (const Rect& piece : pieces_) {
+                auto cut = quad;
+                if (piece != bounds)
+                    CutDown(cut, piece);
+                keep(cut);
+            }
+        }
+        if (fill != TriangleFill::Textured && IsOpaque(quad)) {
+            Cover(hidden_, bounds.Intersection(clip));
+            if (fill == TriangleFill::Plain)
+                Cover(underPlain_, bounds.Intersection(clip));
+        }
     }
-    return {kept, triangles.end()};
+    std::reverse(seen.begin() + static_cast<std::ptrdiff_t>(first), seen.end());
+}
+
+std::optional<Rect> Occlusion::Seen(const Mask& mask, const Rect& area, const Rect& clip) const {
+    const auto uncovered = Uncovered(mask, area.Intersection(clip).Expanded(Margin));
+    return uncovered ? std::optional(uncovered->Expanded(Margin).Intersection(area)) : std::nullopt;
+}
+
+void Occlusion::Split(const Rect& area, const Rect& clip) {
+    const auto next = [](float at, float end, int step) {
+        return std::min((std::floor(at / static_cast<float>(step)) + 1) * static_cast<float>(step), end);
+    };
+    const auto add = [&](const Rect& run) {
+        const auto piece = Seen(hidden_, run, clip);
+        if (!piece || piece->IsEmpty())
+            return;
+        // Joined to the piece of the band below when they meet along all of its width.
+        for (Rect& below : pieces_)
+            if (below.Max.y == piece->Min.y && below.Min.x == piece->Min.x && below.Max.x == piece->Max.x) {
+                below.Max.y = piece->Max.y;
+                return;
+            }
+        pieces_.push_back(*piece);
+    };
+    for (float bottom = area.Min.y; bottom < area.Max.y;) {
+        const float top = next(bottom, area.Max.y, BandHeight);
+        std::optional<Rect> run;
+        for (float left = area.Min.x; left < area.Max.x;) {
+            const float right = next(left, area.Max.x, StripWidth);
+            const Rect cell{{left, bottom}, {right, top}};
+            if (Uncovered(hidden_, cell.Intersection(clip).Expanded(Margin)))
+                run = run ? run->Including(cell.Max) : cell;
+            else if (run)
+                add(*std::exchange(run, std::nullopt));
+            left = right;
+        }
+        if (run)
+            add(*run);
+        bottom = top;
+    }
 }
 
 Occlusion::PixelBox Occlusion::PixelsOf(const Rect& area) const {
@@ -106,11 +179,11 @@ Occlusion::PixelBox Occlusion::PixelsOf(const Rect& area) const {
     return {cornerNear(area.Min), cornerNear(area.Max)};
 }
 
-std::optional<Rect> Occlusion::Uncovered(const Rect& area) const {
+std::optional<Rect> Occlusion::Uncovered(const Mask& mask, const Rect& area) const {
     const PixelBox box = PixelsOf(area);
     PixelBox seen{box.High, box.Low};
     ForEachStrip(box.Low.x, box.High.x, [&](int strip, std::uint64_t columns) {
-        const auto rows = std::span(covered_).subspan(static_cast<std::size_t>(strip) * size_.y);
+        const auto rows = std::span(mask).subspan(static_cast<std::size_t>(strip) * size_.y);
         int low = box.Low.y;
         int high = box.High.y;
         while (low < high && (columns & ~rows[low]) == 0)
@@ -129,10 +202,10 @@ std::optional<Rect> Occlusion::Uncovered(const Rect& area) const {
     return bounds.IsEmpty() ? std::nullopt : std::optional(bounds);
 }
 
-void Occlusion::Cover(const Rect& area) {
+void Occlusion::Cover(Mask& mask, const Rect& area) {
     const PixelBox box = PixelsOf(area);
     ForEachStrip(box.Low.x, box.High.x, [&](int strip, std::uint64_t columns) {
-        const auto rows = std::span(covered_).subspan(static_cast<std::size_t>(strip) * size_.y);
+        const auto rows = std::span(mask).subspan(static_cast<std::size_t>(strip) * size_.y);
         for (int row = box.Low.y; row < box.High.y; ++row)
             rows[row] |= columns;
     });

@@ -69,6 +69,31 @@ TEST_F(BatcherTest, LeavesOutWhatIsHiddenAndNothingElse) {
             ASSERT_THAT(partly.At(x, y), LooksLike(bare.At(x, y))) << x << "," << y;
 }
 
+TEST_F(BatcherTest, ALargeOpaqueSpriteHidesWhatIsBehindIt) {
+    const auto over = [](const std::function<void(Batcher&)>& drawBehind) {
+        return Draw([&](Batcher& batcher) {
+            // Clipped, so that it takes a draw call of its own unless it is left out.
+            batcher.PushClip(Box(0, 0, 300, 300));
+            drawBehind(batcher);
+            batcher.PopClip();
+            batcher.DrawSprite(Shape("Quarters"), Box(40, 40, 240, 240));
+        });
+    };
+    const Screenshot alone = over([](Batcher&) {});
+    const int callsAlone = Service<Screen>().DrawCalls;
+
+    const Screenshot covering = over([](Batcher& batcher) {
+        batcher.DrawSprite(Shape("Tree"), Box(60, 60, 200, 200));
+        batcher.FillRect(Box(100, 100, 120, 120), {Colors::White});
+    });
+    EXPECT_EQ(Service<Screen>().DrawCalls, callsAlone);
+    EXPECT_TRUE(covering.Pixels == alone.Pixels);
+
+    // Seen through, it is still drawn.
+    over([](Batcher& batcher) { batcher.FillRect(Box(0, 0, 320, 320), {Colors::White}); });
+    EXPECT_EQ(Service<Screen>().DrawCalls, callsAlone + 1);
+}
+
 TEST_F(BatcherTest, KeepsToItsBudgetOfDrawCallsWithTheSamePicture) {
     constexpr int Layers = 20;
     const auto layer = [](Batcher& batcher, int index) {

@@ -60,6 +60,10 @@ bool IsEmpty(const Picture& picture, TexelBox box) {
     return EveryTexel(picture, box, [](int, int, const Texel& texel) { return texel[3] == 0; });
 }
 
+bool IsOpaque(const Picture& picture, TexelBox box) {
+    return EveryTexel(picture, box, [](int, int, const Texel& texel) { return texel[3] == 255; });
+}
+
 /// True when the colours lie in one plane, so that any two triangles over the box reproduce them.
 bool IsSmooth(const Picture& picture, TexelBox box) {
     const auto corners = PatchOver(picture, box).Corners;
@@ -106,7 +110,7 @@ public:
                 if (kind == Cell::Smooth) {
                     record.Smooth.push_back(PatchOver(picture_, box));
                 } else {
-                    record.Detailed.push_back(box);
+                    (IsOpaque(picture_, box) ? record.Solid : record.Detailed).push_back(box);
                 }
             }
         }
