@@ -24,7 +24,7 @@ SceneObject& FindTarget(SceneObject& root, const AnimatorController::Channel& ch
 
 AnimatedValue::AnimatedValue(const AnimatorController& controller, const AnimatorController::Channel& channel,
                              SceneObject& root)
-    : controller_(&controller), property_(channel.What), kind_(channel.Kind), object_(FindTarget(root, channel)) {
+    : property_(channel.What), kind_(channel.Kind), object_(FindTarget(root, channel)), controller_(&controller) {
     if (channel.ComponentType.empty() && channel.Field.empty())
         return;
     for (Component* component : object_->GetComponents<Component>()) {

@@ -5,8 +5,9 @@
 namespace zephyrant {
 
 /// One channel of a controller on one animator's objects. It touches its target only while a state drives it, and
-/// then gives back the value that it found.
-class AnimatedValue {
+/// then gives back the value that it found. A crowd has thousands, so what a frame reads of one lies in its first two
+/// cache lines.
+class alignas(64) AnimatedValue {
 public:
     /// Throws DataError when the object, component or field is not there.
     AnimatedValue(const AnimatorController& controller, const AnimatorController::Channel& channel, SceneObject& root);
@@ -30,23 +31,25 @@ private:
     void VisitField(bool writes, const FieldInfo::Visitor& visit) const;
     Vec4 OverRest(Vec4 trackValue) const;
 
-    const AnimatorController* controller_;
-    AnimatorController::Property property_;
-    AnimatorController::ValueKind kind_;
-    Handle<SceneObject> object_;
-    Handle<Component> component_;
-    const FieldInfo* field_ = nullptr;
-
-    bool isHeld_ = false;
+    // Every frame.
     int driver_ = NoLayer;
     int lastDriver_ = NoLayer;
-    Vec4 wanted_{0};
-    Vec4 rest_{0};
-    Sprite restSprite_;
-    Vec4 shown_{0};
-    Vec4 fadeFrom_{0};
     float fadeLength_ = 0;
     float fadeLeft_ = 0;
+    AnimatorController::Property property_;
+    AnimatorController::ValueKind kind_;
+    bool isHeld_ = false;
+    Vec4 wanted_{0};
+    Vec4 shown_{0};
+    // While it is driven.
+    Vec4 rest_{0};
+    Vec4 fadeFrom_{0};
+    Handle<SceneObject> object_;
+    const FieldInfo* field_ = nullptr;
+    // Seldom.
+    Handle<Component> component_;
+    const AnimatorController* controller_;
+    Sprite restSprite_;
 };
 
 } // namespace zephyrant

@@ -205,14 +205,15 @@ private:
                 dueCues_.push_back(cue);
     }
 
-    std::vector<LayerProgress> layers_;
-    /// One for each of the controller's channels and cues.
-    std::vector<AnimatedValue> values_;
-    std::vector<SceneAction> actions_;
-    std::vector<int> dueCues_;
+    // What every frame reads comes first, so that it shares the cache lines of the public members.
     unsigned run_ = 0;
     bool triedToBind_ = false;
     bool isBound_ = false;
+    std::vector<LayerProgress> layers_;
+    /// One for each of the controller's channels and cues.
+    std::vector<AnimatedValue> values_;
+    std::vector<int> dueCues_;
+    std::vector<SceneAction> actions_;
 };
 
 Animator::Animator() = default;

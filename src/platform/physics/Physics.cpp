@@ -131,10 +131,12 @@ void Physics::Move(RigidBody& body, Vec2 position) {
 }
 
 void Physics::Step() {
+    // Those before the first gap keep their slots, which spares a large crowd a visit to each of its members.
     const auto closeGaps = [](auto& members) {
-        if (std::erase(members, nullptr) > 0)
-            for (std::size_t slot = 0; slot < members.size(); ++slot)
-                members[slot]->slot_ = slot;
+        const auto firstGap = static_cast<std::size_t>(std::ranges::find(members, nullptr) - members.begin());
+        std::erase(members, nullptr);
+        for (std::size_t slot = firstGap; slot < members.size(); ++slot)
+            members[slot]->slot_ = slot;
     };
     CurrentIndex();
     closeGaps(colliders_);

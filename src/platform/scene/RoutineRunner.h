@@ -26,14 +26,15 @@ private:
     bool IsDue(bool inPhysicsStep) const;
     void Resume();
 
-    Routine routine_;
-    Component& owner_;
-    std::string name_;
+    // What IsDue reads, several times a frame, lies beside the handle's id.
     Wait::For waitingFor_ = Wait::For::Frame;
+    bool isExecuting_ = false;
     double deadline_ = 0;
     /// The frame in which the wait began.
     std::uint64_t since_ = 0;
-    bool isExecuting_ = false;
+    Routine routine_;
+    Component& owner_;
+    std::string name_;
 };
 
 /// Resumes the routines of all components, in the order they were started.
