@@ -41,13 +41,13 @@ private:
     bool isHeld_ = false;
     Vec4 wanted_{0};
     Vec4 shown_{0};
+    const FieldInfo* field_ = nullptr;
     // While it is driven.
     Vec4 rest_{0};
-    Vec4 fadeFrom_{0};
     Handle<SceneObject> object_;
-    const FieldInfo* field_ = nullptr;
-    // Seldom.
     Handle<Component> component_;
+    // Seldom.
+    Vec4 fadeFrom_{0};
     const AnimatorController* controller_;
     Sprite restSprite_;
 };

@@ -32,8 +32,8 @@ struct AnimatorController {
         Operand Right;
     };
 
-    enum class Property { X, Y, Rotation, ScaleX, ScaleY, Active, Enabled, Alpha, Field };
-    enum class ValueKind { Number, Switch, Color, Sprite };
+    enum class Property : std::uint8_t { X, Y, Rotation, ScaleX, ScaleY, Active, Enabled, Alpha, Field };
+    enum class ValueKind : std::uint8_t { Number, Switch, Color, Sprite };
 
     /// One thing that the controller animates.
     struct Channel {
