@@ -36,6 +36,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnLateUpdate() {
+    // An idle one, of which a crowd has many, reads no more of itself than this.
+    if (state_ == State::Stopped && particles_.empty())
+        return;
     const double now = GameClock().Time();
     if (state_ == State::Starting) {
         state_ = State::Running;
