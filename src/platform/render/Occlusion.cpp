@@ -100,19 +100,19 @@ void Occlusion::Cull(std::span<const ScreenVertex> triangles, const Rect& clip, 
         rest = rest.first(rest.size() - shape.size());
 
         const Rect bounds = BoundsOf(shape.first<3>());
-        const bool isSeen = Seen(hidden_, bounds, clip).has_value();
+        const std::optional<Rect> visible = Seen(hidden_, bounds, clip);
         if (!isRectangle) {
-            if (isSeen)
+            if (visible)
                 keep(shape);
             continue;
         }
         std::array<ScreenVertex, Quad::extent> quad;
         std::ranges::copy(shape, quad.begin());
-        if (isSeen) {
+        if (visible) {
             // One plain colour can be cut anywhere without a change of a pixel. Cutting a shaded or textured
             // rectangle moves its colours a little, so that is left to plain rectangles in front.
             const bool isFlat = fill == TriangleFill::Plain && IsFlat(quad);
-            const auto part = Seen(isFlat ? hidden_ : underPlain_, bounds, clip);
+            const auto part = isFlat ? visible : Seen(underPlain_, bounds, clip);
             const bool isCut = *part != bounds && !part->IsEmpty() && IsEvenlyShaded(quad);
             pieces_.clear();
             if (isCut && isFlat && part->Width() * part->Height() >= LeastSplitArea)
