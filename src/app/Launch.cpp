@@ -4,6 +4,8 @@
 #include "app/StopSignals.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/Window.h"
 #include "platform/scene/World.h"
 
 #include <filesystem>
@@ -15,6 +17,12 @@ void LaunchGame(const LaunchOptions& options) {
         throw std::runtime_error(fmt::format("the game's data is not in {}", DataPath("").string()));
     Service<Screen>().SetSize(options.Width, options.Height);
     Service<Input>();
+    if (options.Draws && World::SceneExists(options.Scene)) {
+        // Before any thread starts: the display's input method reads its tables several times more slowly in a program
+        // that has threads. A scene that is not there is the first thing to report.
+        Window::StartVideo();
+        Service<SpriteLibrary>().UnpacksAhead = true;
+    }
     Service<World>().LoadSceneNow(options.Scene);
 }
 

@@ -11,6 +11,8 @@ struct LaunchOptions {
     std::string Scene = "IntroScene";
     int Width = 1280;
     int Height = 720;
+    /// A program that draws has the scene's art unpacked while its window opens.
+    bool Draws = false;
 };
 
 /// Starts the game in the current application: sets up what it runs on and loads the first scene. Throws, with one line

@@ -37,7 +37,9 @@ int Play(const CommandLine& line) {
                              .ProfileFolder = line.Profile.empty() ? UserDataFolder() / "zephyrant" : line.Profile,
                              .Seed = static_cast<std::uint64_t>(now.time_since_epoch().count()),
                              .StartTime = now});
-    return RunGame(application, line.Launch, std::getenv("ZEPHYRANT_VERBOSE") != nullptr, [&] {
+    LaunchOptions launch = line.Launch;
+    launch.Draws = true;
+    return RunGame(application, launch, std::getenv("ZEPHYRANT_VERBOSE") != nullptr, [&] {
         Window& window = Window::Open({.Title = std::string(BuildSettings::ProductName),
                                        .Icon = DataPath("icon.png"),
                                        .Fullscreen = line.Fullscreen});

@@ -7,6 +7,8 @@
 
 #include <zstd.h>
 
+#include <future>
+
 namespace zephyrant {
 namespace {
 
@@ -28,8 +30,10 @@ void AppendIndex(atlas::Index& whole, const std::filesystem::path& file) {
     }
 }
 
+using Decompressor = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
+
 bool Unpack(const std::string& packed, Texture& texture) {
-    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    const Decompressor stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
     ZSTD_inBuffer input{packed.data(), packed.size(), 0};
     std::vector<atlas::Texel> strip;
     for (int row = 0; row < texture.Height(); row += StripRows) {
@@ -48,6 +52,37 @@ bool Unpack(const std::string& packed, Texture& texture) {
 }
 
 } // namespace
+
+/// A whole page unpacked on another thread. This thread allocates all that it uses: what a thread frees that another
+/// took stays in the other's part of the heap.
+class SpriteLibrary::Unpacking {
+public:
+    Unpacking(std::string packed, int width, int height)
+        : packed_(std::move(packed)), width_(width), height_(height),
+          texels_(std::make_unique_for_overwrite<atlas::Texel[]>(static_cast<std::size_t>(width) * height)),
+          decompressor_(ZSTD_createDCtx(), ZSTD_freeDCtx), isWhole_(std::async(std::launch::async, [this] {
+              const std::size_t size = static_cast<std::size_t>(width_) * height_ * sizeof(atlas::Texel);
+              return ZSTD_decompressDCtx(decompressor_.get(), texels_.get(), size, packed_.data(), packed_.size()) ==
+                     size;
+          })) {}
+
+    /// Waits for the texels; false when the page is damaged.
+    bool WriteTo(Texture& texture) {
+        if (!isWhole_.get())
+            return false;
+        texture.Write(0, 0, width_, height_, texels_.get());
+        return true;
+    }
+
+private:
+    std::string packed_;
+    int width_;
+    int height_;
+    std::unique_ptr<atlas::Texel[]> texels_;
+    Decompressor decompressor_;
+    /// Last, so that the thread ends before what it uses goes.
+    std::future<bool> isWhole_;
+};
 
 SpriteLibrary::SpriteLibrary() {
     for (const std::string& name : ListFiles(AtlasPath(""), ".index"))
@@ -77,22 +112,45 @@ Rect SpriteLibrary::UvOf(Sprite sprite) const {
     return {Vec2(place.Left, place.Bottom) / size, Vec2(place.Right, place.Top) / size};
 }
 
+SpriteLibrary::~SpriteLibrary() = default;
+
+void SpriteLibrary::UnpackAhead(Sprite sprite) {
+    if (!UnpacksAhead || !sprite)
+        return;
+    Page& page = pages_.at(sprite.Record()->Page);
+    if (page.Loaded || page.Ahead)
+        return;
+    const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
+    page.IdleFrames = 0;
+    try {
+        page.Ahead =
+            std::make_unique<Unpacking>(ReadFile(AtlasPath(record.File)).value_or(""), record.Width, record.Height);
+    } catch (const std::system_error&) {
+        // With no thread to spare, the page is unpacked when it is drawn.
+    }
+}
+
 const Texture& SpriteLibrary::PageOf(Sprite sprite) {
     Page& page = pages_.at(sprite.Record()->Page);
     page.IdleFrames = 0;
     if (!page.Loaded) {
         const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
-        page.Loaded.emplace(record.Width, record.Height, TextureFormat::Color);
-        if (!Unpack(ReadFile(AtlasPath(record.File)).value_or(""), *page.Loaded))
+        Texture& texture = page.Loaded.emplace(record.Width, record.Height, TextureFormat::Color);
+        const bool isUnpacked = page.Ahead ? std::exchange(page.Ahead, nullptr)->WriteTo(texture)
+                                           : Unpack(ReadFile(AtlasPath(record.File)).value_or(""), texture);
+        if (!isUnpacked)
             Log::Error("atlases/{} is missing or damaged", record.File);
     }
     return *page.Loaded;
 }
 
 void SpriteLibrary::AgePages() {
-    for (Page& page : pages_)
+    for (Page& page : pages_) {
         if (page.Loaded && ++page.IdleFrames > PageLifetime)
             page.Loaded.reset();
+        else if (page.Ahead && ++page.IdleFrames > PageLifetime)
+            page.Ahead.reset();
+    }
     // Unpacking a page leaves free memory behind too.
     if (const int count = LoadedPageCount(); count != std::exchange(lastPageCount_, count))
         Heap::Trim();

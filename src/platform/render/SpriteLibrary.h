@@ -17,14 +17,22 @@ public:
     /// Drawn frames that an unused page outlasts.
     static constexpr int PageLifetime = 300;
 
+    /// For a program that draws: pages are unpacked on other threads as soon as something that shows one of their
+    /// sprites is switched on, so that a scene's art is ready by its first frame.
+    bool UnpacksAhead = false;
+
     /// Throws DataError when the index is damaged. Without an index there are no sprites.
     SpriteLibrary();
+    ~SpriteLibrary();
 
     Sprite Find(std::string_view name) const;
     std::span<const Sprite> WithId(std::string_view id) const;
 
     /// Where the sprite lies on its page, from its bottom left corner to its top right.
     Rect UvOf(Sprite sprite) const;
+    /// Starts unpacking the sprite's page if `UnpacksAhead` and it is not loaded yet. An unpacked page that is not
+    /// drawn within `PageLifetime` frames is let go.
+    void UnpackAhead(Sprite sprite);
     /// Needs a window. Good until the next AgePages.
     const Texture& PageOf(Sprite sprite);
     /// Called after each drawn frame.
@@ -32,8 +40,12 @@ public:
     int LoadedPageCount() const;
 
 private:
+    class Unpacking;
+
     struct Page {
         std::optional<Texture> Loaded;
+        /// Unpacked ahead and not drawn yet.
+        std::unique_ptr<Unpacking> Ahead;
         int IdleFrames = 0;
     };
 

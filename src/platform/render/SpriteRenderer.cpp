@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
@@ -10,6 +11,11 @@ Rect SpriteRenderer::Target() const {
         return own;
     const Vec2 stretch(Size.x > 0 ? Size.x / own.Width() : 1, Size.y > 0 ? Size.y / own.Height() : 1);
     return {own.Min * stretch, own.Max * stretch};
+}
+
+void SpriteRenderer::OnEnable() {
+    Renderer::OnEnable();
+    Service<SpriteLibrary>().UnpackAhead(Sprite);
 }
 
 void SpriteRenderer::Draw(Batcher& batcher, const Camera&, const Paint& paint) {

@@ -31,6 +31,7 @@ public:
     }
 
     std::optional<Rect> LocalBounds() const override { return Mirror().Bounds(Target()); }
+    void OnEnable() override;
     void Draw(Batcher& batcher, const Camera& camera, const Paint& paint) override;
 
 private:

@@ -39,7 +39,15 @@ std::string DriversWorthTrying() {
     return drivers;
 }
 
-void StartVideo(bool offscreen) {
+} // namespace
+
+Window& Window::Open(const WindowOptions& options) {
+    return Application::Current().Provide(std::make_shared<Window>(options));
+}
+
+void Window::StartVideo(bool offscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -49,12 +57,6 @@ void StartVideo(bool offscreen) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on");
-}
-
-} // namespace
-
-Window& Window::Open(const WindowOptions& options) {
-    return Application::Current().Provide(std::make_shared<Window>(options));
 }
 
 Window::Window(const WindowOptions& options) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/scenery/Backdrop.h"
@@ -45,6 +46,11 @@ void Scenery::OnCreate() {
         throw std::runtime_error("the scenery has no Theme");
     Object().AddComponent<BackdropRenderer>().Order = BackdropOrder;
     Object().AddComponent<TerrainRenderer>().Order = TerrainOrder;
+}
+
+void Scenery::OnEnable() {
+    for (const Sprite sprite : Theme.Sprites())
+        Service<SpriteLibrary>().UnpackAhead(sprite);
 }
 
 const Dressing& Scenery::Terrain() {

@@ -24,6 +24,7 @@ public:
     void ForgetTerrain() { terrain_.reset(); }
 
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     std::optional<Dressing> terrain_;

@@ -172,4 +172,22 @@ Figure Theme::FigureNamed(std::string_view id) const {
     return {Sprite::Parse(name), Sprite::Find(name + "Light")};
 }
 
+std::vector<Sprite> Theme::Sprites() const {
+    std::vector<Sprite> found{Air.Art};
+    const auto add = [&](const Figure& figure) { found.insert(found.end(), {figure.Body, figure.Light}); };
+    for (const BackdropLayer& layer : Layers)
+        for (const BackdropItem& item : layer.Items)
+            add(item.Art);
+    for (const Figure* figure :
+         {&Ground.Top, &Ground.Corner, &Ground.Side, &Ground.Under, &Ground.Ledge, &Ground.LedgeEnd})
+        add(*figure);
+    for (const Figure& figure : Ground.Details)
+        add(figure);
+    for (const Scatter& scatter : Scatters)
+        for (const Figure& figure : scatter.Figures)
+            add(figure);
+    std::erase(found, Sprite());
+    return found;
+}
+
 } // namespace zephyrant

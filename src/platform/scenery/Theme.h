@@ -93,6 +93,8 @@ struct Theme {
     static Theme Parse(std::string_view name);
     /// Throws std::invalid_argument when the theme's sheet has no such sprite.
     Figure FigureNamed(std::string_view id) const;
+    /// All that it paints with.
+    std::vector<Sprite> Sprites() const;
 };
 
 } // namespace zephyrant

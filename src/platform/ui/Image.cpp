@@ -1,11 +1,17 @@
 #include "platform/ui/Image.h"
 
 #include "platform/render/Batcher.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
 
 ZEPHYRANT_COMPONENT(Image);
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    Service<SpriteLibrary>().UnpackAhead(OverrideSprite ? OverrideSprite : Sprite);
+}
 
 Rect FitInto(const Rect& room, Vec2 shape) {
     return Rect::FromCenter(room.Center(), shape * std::min(room.Width() / shape.x, room.Height() / shape.y));

@@ -27,6 +27,7 @@ public:
         type.Field("Padding", &Image::Padding);
     }
 
+    void OnEnable() override;
     void Draw(Batcher& batcher, const UiPlace& place, zephyrant::Color tint) override;
 };
 

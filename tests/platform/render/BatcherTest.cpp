@@ -191,6 +191,30 @@ TEST_F(BatcherTest, APageIsLoadedOnlyWhileItIsDrawn) {
     EXPECT_THAT(Draw(drawWhite).At(4, 4), LooksLike(Colors::White));
 }
 
+TEST_F(BatcherTest, APageUnpackedAheadIsDrawnAsOneUnpackedWhenDrawn) {
+    const Sprite quarters = Shape("Quarters");
+    const auto drawQuarters = [&](Batcher& batcher) { batcher.DrawSprite(quarters, Box(0, 0, 100, 100)); };
+    auto& library = Service<SpriteLibrary>();
+    const auto forgetPages = [&] {
+        for (int frame = 0; frame <= SpriteLibrary::PageLifetime; ++frame)
+            library.AgePages();
+    };
+    const std::vector<std::array<std::uint8_t, 4>> whenDrawn = Draw(drawQuarters).Pixels;
+    forgetPages();
+
+    library.UnpacksAhead = true;
+    library.UnpackAhead(quarters);
+    EXPECT_EQ(library.LoadedPageCount(), 0);
+    EXPECT_EQ(Draw(drawQuarters).Pixels, whenDrawn);
+    EXPECT_EQ(library.LoadedPageCount(), 1);
+
+    // Not drawn in time, it is let go and unpacked again when drawn.
+    forgetPages();
+    library.UnpackAhead(quarters);
+    forgetPages();
+    EXPECT_EQ(Draw(drawQuarters).Pixels, whenDrawn);
+}
+
 TEST_F(BatcherTest, TextIsDrawnWhereItIsMeasuredAtAnyScale) {
     const Font font{FontFace::Bold, 0.5f};
     for (const float scale : {30.0f, 128.0f}) {
