@@ -184,11 +184,41 @@ void Solver::Refilter(Collider& collider) {
 }
 
 void Solver::Step(const std::vector<RigidBody*>& bodies) {
-    for (RigidBody* body : bodies)
-        CopyIn(*body);
-    world_.Step(GameClock().PhysicsStep(), VelocityIterations, PositionIterations);
-    for (RigidBody* body : bodies)
-        CopyOut(*body);
+    for (RigidBody* body : bodies) {
+        // Box2D would solve an island for each, and a crowd's bullets are a thousand.
+        const bool movesAlone = body->Kind == BodyKind::Kinematic && !body->body_->GetFixtureList();
+        body->body_->SetEnabled(!movesAlone);
+        if (movesAlone)
+            body->from_ = body->Object().Position();
+        else
+            CopyIn(*body);
+    }
+    const float seconds = GameClock().PhysicsStep();
+    world_.Step(seconds, VelocityIterations, PositionIterations);
+    for (RigidBody* body : bodies) {
+        if (body->body_->IsEnabled())
+            CopyOut(*body);
+        else
+            MoveAlone(*body, seconds);
+    }
+}
+
+void Solver::MoveAlone(RigidBody& body, float seconds) {
+    // As Box2D moves a kinematic body, which is asleep while it is still.
+    body.force_ = Vec2(0);
+    body.to_ = body.from_;
+    if (body.Velocity == Vec2(0) && body.AngularVelocity == 0)
+        return;
+    if (const float distance = glm::length(body.Velocity) * seconds; distance > b2_maxTranslation)
+        body.Velocity *= b2_maxTranslation / distance;
+    if (const float turn = std::abs(Radians(body.AngularVelocity)) * seconds; turn > b2_maxRotation)
+        body.AngularVelocity *= b2_maxRotation / turn;
+    body.Object().SetPosition(body.from_ + body.Velocity * seconds);
+    body.to_ = body.Object().Position();
+    if (body.AngularVelocity != 0) {
+        body.Object().SetRotation(body.Object().Rotation() + body.AngularVelocity * seconds);
+        body.rotation_ = body.Object().Rotation();
+    }
 }
 
 void Solver::CopyIn(RigidBody& body) {

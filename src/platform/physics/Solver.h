@@ -30,6 +30,8 @@ private:
 
     static void CopyIn(RigidBody& body);
     static void CopyOut(RigidBody& body);
+    /// Moves a kinematic body that has no solids, which meets nothing in Box2D.
+    static void MoveAlone(RigidBody& body, float seconds);
 
     b2World world_;
     /// Holds the solids that have no body.

@@ -129,6 +129,33 @@ TEST_F(PhysicsTest, AForceActsForOneStepAndDrawingLagsBetweenSteps) {
     EXPECT_NEAR(At("It").DrawTransform().Origin.x, 0.85, 1e-4);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyMovesAsBox2DMovesItWhetherOrNotItHasSolids) {
+    const auto body = [](std::string_view name, std::string_view velocity, bool isTrigger) {
+        return fmt::format(R"(<Object name="{}"><RigidBody Kind="Kinematic" Velocity="{}" AngularVelocity="200"/>
+                              <BoxCollider Size="1" IsTrigger="{}"/></Object>)",
+                           name, velocity, isTrigger);
+    };
+    Load(body("Alone", "3,-1", true) + body("Solid", "3,-1", false) + body("FastAlone", "300,0", true) +
+         body("FastSolid", "300,0", false));
+    Step(10);
+    App().RunFrame(0.005);
+    for (const auto& [alone, solid] : {std::pair("Alone", "Solid"), std::pair("FastAlone", "FastSolid")}) {
+        SCOPED_TRACE(alone);
+        EXPECT_LT(glm::distance(At(alone).Position(), At(solid).Position()), 1e-4f);
+        EXPECT_LT(glm::distance(At(alone).DrawTransform().Origin, At(solid).DrawTransform().Origin), 1e-4f);
+        EXPECT_NEAR(At(alone).Rotation(), At(solid).Rotation(), 1e-2f);
+        EXPECT_LT(glm::distance(At<RigidBody>(alone).Velocity, At<RigidBody>(solid).Velocity), 1e-4f);
+    }
+    EXPECT_NEAR(At<RigidBody>("FastAlone").Velocity.x, 100, 1e-3); // two units a step at most
+
+    // Turned dynamic, it falls from where it has got to.
+    const Vec2 reached = At("Alone").Position();
+    At<RigidBody>("Alone").Kind = BodyKind::Dynamic;
+    Step(10);
+    EXPECT_NEAR(At("Alone").Position().x, reached.x + 0.6f, 1e-3);
+    EXPECT_LT(At("Alone").Position().y, reached.y - 0.2f - 0.1f);
+}
+
 TEST_F(PhysicsTest, ABoxSlidesOverSeamsAndUpThroughAOneWayLedge) {
     std::string tiles;
     for (int x = 0; x < 20; ++x)
