@@ -156,6 +156,27 @@ TEST_F(PhysicsTest, AKinematicBodyMovesAsBox2DMovesItWhetherOrNotItHasSolids) {
     EXPECT_LT(At("Alone").Position().y, reached.y - 0.2f - 0.1f);
 }
 
+TEST_F(PhysicsTest, AColliderIsFoundWhereItIsHoweverItMoves) {
+    Load(R"(<Object name="It"><RigidBody Kind="Kinematic" Velocity="20,0"/><BoxCollider Size="1" IsTrigger="true"/>
+            </Object>)");
+    const Physics& physics = Service<Physics>();
+    const auto isAt = [&](Vec2 place) {
+        return !physics.FindOverlapping(Rect::FromCenter(place, {0.2f, 0.2f}), LayerMask::All()).empty();
+    };
+    for (int step = 0; step < 40; ++step) {
+        const Vec2 velocity = step < 20 ? Vec2(20, 0) : step < 30 ? Vec2(0) : Vec2(-3, 7);
+        At<RigidBody>("It").Velocity = velocity;
+        Step();
+        const Vec2 place = At("It").Position();
+        ASSERT_TRUE(isAt(place)) << step;
+        ASSERT_FALSE(isAt(place - 0.02f * velocity - glm::sign(velocity) * 0.7f) && velocity != Vec2(0)) << step;
+    }
+    At("It").SetPosition({-50, 3});
+    Step();
+    EXPECT_TRUE(isAt({-50, 3}));
+    EXPECT_FALSE(isAt({0, 0}));
+}
+
 TEST_F(PhysicsTest, ABoxSlidesOverSeamsAndUpThroughAOneWayLedge) {
     std::string tiles;
     for (int x = 0; x < 20; ++x)
