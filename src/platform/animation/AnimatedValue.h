@@ -22,6 +22,11 @@ public:
     void Apply(float elapsedSeconds);
     /// Gives the value back at once.
     void Release();
+    /// Has the target on its way into the cache.
+    void Prefetch() const {
+        if (const SceneObject* object = object_.Get())
+            object->PrefetchPlace();
+    }
 
 private:
     static constexpr int NoLayer = -1;

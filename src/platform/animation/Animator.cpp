@@ -75,6 +75,9 @@ public:
     void Advance(float seconds) {
         if (!isBound_)
             return;
+        // The objects that a crowd's animators move lie all over the memory: one wait for them all, not one each.
+        for (const AnimatedValue& value : values_)
+            value.Prefetch();
         dueCues_.clear();
         for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
             ChooseState(layer);

@@ -93,6 +93,11 @@ public:
     const Affine& LocalToWorld() const { return isPlaceStale_ ? UpdatePlace() : localToWorld_; }
     /// Differs from its last value if the object or an ancestor has moved, turned or been scaled since.
     std::uint32_t PlaceVersion() const { return LocalToWorld(), placeVersion_; }
+    /// Asks the processor for what moving the object reads, so that a loop over many can wait for all at once.
+    void PrefetchPlace() const {
+        __builtin_prefetch(&children_);
+        __builtin_prefetch(&isPlaceStale_);
+    }
 
     /// Shifts where the object and all below it are drawn, in world units: how bodies glide between physics steps.
     void SetDrawOffset(Vec2 offset) { drawOffset_ = offset; }
