@@ -11,7 +11,7 @@ struct LaunchOptions {
     std::string Scene = "IntroScene";
     int Width = 1280;
     int Height = 720;
-    /// A program that draws has the scene's art unpacked while its window opens.
+    /// A program that draws connects to the display first, and has the scene's art unpacked while its window opens.
     bool Draws = false;
 };
 
