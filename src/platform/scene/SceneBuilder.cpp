@@ -70,14 +70,8 @@ SceneObject& SceneBuilder::Make(const ObjectDefinition& definition, const std::s
     object.active_ = definition.IsActive;
     object.layer_ = definition.ObjectLayer;
     object.SetTag(definition.Tag);
-    for (const ComponentDefinition& part : definition.Components) {
-        std::unique_ptr<Component> component = part.Type->CreateComponent();
-        component->data_ = std::shared_ptr<const DataNode>(owner, &part.Fields);
-        made_.push_back({component.get(), part.Type});
-        if (!part.IsEnabled)
-            component->SetEnabled(false);
-        object.Attach(std::move(component), part.Type->Hooks);
-    }
+    for (const ComponentDefinition& part : definition.Components)
+        AddPart(object, *part.Type, std::shared_ptr<const DataNode>(owner, &part.Fields), part.IsEnabled);
     for (const ObjectDefinition& child : definition.Children)
         Make(child, owner, &object, scene);
     return object;
@@ -93,21 +87,24 @@ SceneObject& SceneBuilder::MakeCopy(SceneObject& original, SceneObject* parent, 
     object.layer_ = original.layer_;
     object.SetTag(original.Tag());
     counterparts.Add(original, object);
-    for (Component* part : original.GetComponents<Component>()) {
-        const TypeInfo* type = ComponentTypes::Find(typeid(*part));
-        if (!type)
-            continue;
-        std::unique_ptr<Component> component = type->CreateComponent();
-        component->data_ = part->data_;
-        counterparts.Add(*part, *component);
-        made_.push_back({component.get(), type, part});
-        if (!part->IsEnabled())
-            component->SetEnabled(false);
-        object.Attach(std::move(component), type->Hooks);
-    }
+    for (Component* part : original.GetComponents<Component>())
+        if (const TypeInfo* type = ComponentTypes::Find(typeid(*part)))
+            counterparts.Add(*part, AddPart(object, *type, part->data_, part->IsEnabled(), part));
     for (SceneObject* child : original.Children())
         MakeCopy(*child, &object, scene, counterparts);
     return object;
+}
+
+Component& SceneBuilder::AddPart(SceneObject& object, const TypeInfo& type, std::shared_ptr<const DataNode> data,
+                                 bool isEnabled, Component* original) {
+    std::unique_ptr<Component> component = type.CreateComponent();
+    Component& part = *component;
+    part.data_ = std::move(data);
+    made_.push_back({&part, &type, original});
+    if (!isEnabled)
+        part.SetEnabled(false);
+    object.Attach(std::move(component), type.Hooks);
+    return part;
 }
 
 void SceneBuilder::Fill(const Counterparts* copying) {

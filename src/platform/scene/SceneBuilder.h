@@ -34,6 +34,9 @@ private:
     SceneObject& Make(const ObjectDefinition& definition, const std::shared_ptr<const void>& owner, SceneObject* parent,
                       OpenScene& scene);
     SceneObject& MakeCopy(SceneObject& original, SceneObject* parent, OpenScene& scene, Counterparts& counterparts);
+    /// A component whose fields Fill sets: from `data`, and then from `original` when it copies one.
+    Component& AddPart(SceneObject& object, const TypeInfo& type, std::shared_ptr<const DataNode> data, bool isEnabled,
+                       Component* original = nullptr);
     /// Sets the fields of all that was made.
     void Fill(const Counterparts* copying);
     /// On a failure, leaves nothing behind.
