@@ -213,12 +213,7 @@ void Solver::MoveAlone(RigidBody& body, float seconds) {
         body.Velocity *= b2_maxTranslation / distance;
     if (const float turn = std::abs(Radians(body.AngularVelocity)) * seconds; turn > b2_maxRotation)
         body.AngularVelocity *= b2_maxRotation / turn;
-    body.Object().SetPosition(body.from_ + body.Velocity * seconds);
-    body.to_ = body.Object().Position();
-    if (body.AngularVelocity != 0) {
-        body.Object().SetRotation(body.Object().Rotation() + body.AngularVelocity * seconds);
-        body.rotation_ = body.Object().Rotation();
-    }
+    EndStep(body, body.from_ + body.Velocity * seconds, body.Object().Rotation() + body.AngularVelocity * seconds);
 }
 
 void Solver::CopyIn(RigidBody& body) {
@@ -255,10 +250,14 @@ void Solver::CopyOut(RigidBody& body) {
     body.to_ = body.from_;
     if (!twin.IsAwake())
         return;
-    body.Object().SetPosition(FromBox2D(twin.GetPosition()));
+    EndStep(body, FromBox2D(twin.GetPosition()), Degrees(twin.GetAngle()));
+}
+
+void Solver::EndStep(RigidBody& body, Vec2 position, float rotation) {
+    body.Object().SetPosition(position);
     body.to_ = body.Object().Position();
     if (body.AngularVelocity != 0) {
-        body.Object().SetRotation(Degrees(twin.GetAngle()));
+        body.Object().SetRotation(rotation);
         body.rotation_ = body.Object().Rotation();
     }
 }

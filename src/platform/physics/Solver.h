@@ -32,6 +32,8 @@ private:
     static void CopyOut(RigidBody& body);
     /// Moves a kinematic body that has no solids, which meets nothing in Box2D.
     static void MoveAlone(RigidBody& body, float seconds);
+    /// Puts a body that moved where its step ends; its rotation counts only while it turns.
+    static void EndStep(RigidBody& body, Vec2 position, float rotation);
 
     b2World world_;
     /// Holds the solids that have no body.
