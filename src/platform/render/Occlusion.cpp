@@ -162,7 +162,7 @@ void Occlusion::Split(const Rect& area, const Rect& clip) {
         for (float left = area.Min.x; left < area.Max.x;) {
             const float right = next(left, area.Max.x, StripWidth);
             const Rect cell{{left, bottom}, {right, top}};
-            if (Uncovered(hidden_, cell.Intersection(clip).Expanded(Margin)))
+            if (Seen(hidden_, cell, clip))
                 run = run ? run->Including(cell.Max) : cell;
             else if (run)
                 add(*std::exchange(run, std::nullopt));
