@@ -145,12 +145,11 @@ const Texture& SpriteLibrary::PageOf(Sprite sprite) {
 }
 
 void SpriteLibrary::AgePages() {
-    for (Page& page : pages_) {
-        if (page.Loaded && ++page.IdleFrames > PageLifetime)
+    for (Page& page : pages_)
+        if ((page.Loaded || page.Ahead) && ++page.IdleFrames > PageLifetime) {
             page.Loaded.reset();
-        else if (page.Ahead && ++page.IdleFrames > PageLifetime)
             page.Ahead.reset();
-    }
+        }
     // Unpacking a page leaves free memory behind too.
     if (const int count = LoadedPageCount(); count != std::exchange(lastPageCount_, count))
         Heap::Trim();
