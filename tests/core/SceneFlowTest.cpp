@@ -87,6 +87,34 @@ TEST_F(SceneFlow, AChangeUnlocksSavesAndPlacesTheHero) {
     EXPECT_THAT(unlocked, ElementsAre("Village", "Spaceship", "Purple jungle", "Lair"));
 }
 
+TEST_F(SceneFlow, ANameInAnyLetterCaseUnlocksItsPlaceAsWrittenAndArrivesInItsScene) {
+    std::vector<std::string> unlocked;
+    const Subscription watch =
+        Service<LocalAnalytics>().Recorded.Subscribe([&](const std::string& name, const AnalyticsData& data) {
+            if (name == "SceneUnlocked")
+                unlocked.push_back(std::get<std::string>(data.at(0).second));
+        });
+    Start("Spaceship");
+    const struct {
+        const char* Asked;
+        std::vector<std::string> Unlocked;
+        const char* Arrival;
+    } cases[] = {
+        {"village", {"village"}, "Village"},
+        {"VILLAGE", {}, "Village"},
+        {"purple cave", {"purple cave"}, "Purple cave"},
+        {"Purple cave", {}, "Purple cave"},
+    };
+    for (const auto& [asked, sent, arrival] : cases) {
+        SCOPED_TRACE(asked);
+        unlocked.clear();
+        Play(fmt::format("travel {}", asked));
+        EXPECT_EQ(unlocked, sent);
+        Play(fmt::format("until {}", arrival));
+    }
+    EXPECT_THROW(Play("travel purple"), std::runtime_error);
+}
+
 TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {
     Start("Village");
     Flow().LoadScene("Atlantis");

@@ -55,12 +55,13 @@ void SceneFlowService::UnlockScene(std::string_view nextScene, bool /*ignoreTria
 }
 
 void SceneFlowService::LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition) {
-    if (!World::SceneExists(nextScene)) {
+    const std::optional<std::string> scene = World::FindScene(nextScene);
+    if (!scene) {
         Log::Warning("There is no scene \"{}\" to travel to", nextScene);
         return;
     }
     UnlockScene(nextScene);
-    LoadSceneImpl(nextScene, newPosition);
+    LoadSceneImpl(*scene, newPosition);
 }
 
 void SceneFlowService::ReloadScene() {

@@ -102,6 +102,15 @@ bool World::SceneExists(std::string_view name) {
     return SceneLibrary::HasScene(name);
 }
 
+std::optional<std::string> World::FindScene(std::string_view name) {
+    if (SceneExists(name))
+        return std::string(name);
+    for (std::string& scene : SceneLibrary::SceneNames())
+        if (EqualsIgnoreCase(scene, name))
+            return std::move(scene);
+    return std::nullopt;
+}
+
 OpenScene& World::ActiveScene() {
     return scenes_.empty() ? scenes_.emplace_back() : scenes_.back();
 }

@@ -36,6 +36,8 @@ public:
     void UnloadScene(std::string name);
     bool IsLoaded(std::string_view name) const;
     static bool SceneExists(std::string_view name);
+    /// The scene's own name for a name in any letter case, an exact match first; none when there is no such scene.
+    static std::optional<std::string> FindScene(std::string_view name);
 
     /// The scene loaded last, which receives new root objects.
     OpenScene& ActiveScene();
