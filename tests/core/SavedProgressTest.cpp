@@ -71,6 +71,18 @@ TEST_F(SavedProgressTest, QuittingAndContinuingGivesTheSameHero) {
     EXPECT_EQ(Quest("QuestMill0").CurrentCondition()->ToString(), "Find Gear: 1/3");
 }
 
+TEST_F(SavedProgressTest, AHeroOnTheFirstLevelComesBackWithItsLevelBegunAtNone) {
+    Game().IsTutorialCompleted = true;
+    Kill("Rat");
+    ASSERT_EQ(Hero().Level(), 1);
+    const std::string before = State();
+    EXPECT_EQ(Hero().ExperienceToPreviousLevel(), 0);
+
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(State(), before);
+}
+
 TEST_F(SavedProgressTest, LoadingTwiceBuysNothingTwice) {
     Play();
     Relaunch();

@@ -171,6 +171,20 @@ TEST_F(HudTest, BarsFollowTheHeroDownToZero) {
     EXPECT_EQ(fill("ExperienceBar"), 0.01f);
 }
 
+TEST_F(HudTest, TheExperienceBarFillsFromTheStartOfTheLevel) {
+    const struct {
+        int Level;
+        int Experience;
+        float Fill;
+    } cases[] = {{1, 0, 0.01f}, {1, 174, 0.5f}, {2, 755, 0.5f}, {3, 1162, 0.01f}};
+    for (const auto& [level, experience, fill] : cases) {
+        SCOPED_TRACE(level);
+        Hero().Level = level;
+        Hero().Experience = experience;
+        EXPECT_EQ(Part<Image>("CharacterInfo/ExperienceBar/Fill").FillAmount, fill);
+    }
+}
+
 TEST_F(HudTest, TheLastTargetIsShownUntilItFalls) {
     const auto enemy = [](int experienceBonus) {
         auto made = EnemyController::Instance().Create();

@@ -22,9 +22,15 @@ constexpr int EnergyPerTick = 5;
 constexpr double EnergyTickSeconds = 0.25;
 constexpr float AttackRatePerCombo = 0.05f;
 
+/// Where the level began. The curve is 77 at the first level, but a new hero starts it with none, and so the
+/// experience bar of a loaded hero must too.
+int LevelStart(int level) {
+    return level > 1 ? MyCharacterController::GetExperienceToLevel(level) : 0;
+}
+
 void OnLevelAssigned(Hero& hero, int level) {
     hero.ExperienceToNextLevel = MyCharacterController::GetExperienceToLevel(SaturatingAdd(level, 1));
-    hero.ExperienceToPreviousLevel = MyCharacterController::GetExperienceToLevel(level);
+    hero.ExperienceToPreviousLevel = LevelStart(level);
     if (hero.Experience() < hero.ExperienceToPreviousLevel())
         hero.Experience = hero.ExperienceToPreviousLevel();
 }
@@ -129,7 +135,7 @@ void MyCharacterController::ResetCharacter(Hero& hero) {
     NewHero::ForgetLastGame(hero);
     hero.Level = 1;
     hero.ExperienceToNextLevel = GetExperienceToLevel(2);
-    hero.ExperienceToPreviousLevel = 0;
+    hero.ExperienceToPreviousLevel = LevelStart(1);
     hero.Experience = 0;
     NewHero::SetBaseStats(hero);
     NewHero::GiveStartingKit(hero);
