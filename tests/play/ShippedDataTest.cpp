@@ -1,4 +1,5 @@
 #include "abilities/model/CreatureAbilityController.h"
+#include "core/model/ScriptLocalization.h"
 #include "core/model/ZEFGameViewModel.h"
 #include "creatures/model/EnemyController.h"
 #include "engine/resources/R.h"
@@ -169,6 +170,24 @@ TEST_F(ShippedData, EverythingThatIsShownHasAPictureAndANameInEveryLanguage) {
     for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache()) {
         ExpectTerm("Abilities/" + ability->Descriptor().Name);
         EXPECT_TRUE(Sprite::Find("Abilities/Icons/" + ability->Descriptor().Name));
+    }
+}
+
+TEST_F(ShippedData, TheTermsThatCodeNamesAreTranslated) {
+    const struct {
+        ScriptLocalization::Term Term;
+        const char* English;
+        const char* Spanish;
+    } terms[] = {
+        {ScriptLocalization::GUI::More_games, "More games", "Más juegos"},
+        {ScriptLocalization::GUI::Volume, "Volume", "Volumen"},
+    };
+    Localization& texts = Service<Localization>();
+    for (const auto& [term, english, spanish] : terms) {
+        texts.SetCurrentLanguage("English");
+        EXPECT_EQ(term(), english);
+        texts.SetCurrentLanguage("Spanish");
+        EXPECT_EQ(term(), spanish);
     }
 }
 

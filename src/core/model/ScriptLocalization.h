@@ -30,6 +30,7 @@ inline constexpr Term Quit_game{"GUI/Quit game"};
 inline constexpr Term ResumeGame{"GUI/ResumeGame"};
 inline constexpr Term SETTINGS{"GUI/SETTINGS"};
 inline constexpr Term Setup_controls{"GUI/Setup controls"};
+inline constexpr Term Volume{"GUI/Volume"};
 } // namespace GUI
 
 namespace Items {
