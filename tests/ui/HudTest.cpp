@@ -147,6 +147,34 @@ TEST_F(HudTest, UsingAnUnlockerOpensItsPlaceOnTheMap) {
     EXPECT_TRUE(Part<Button>("WorldMap/Content/WorldMapContent/Lair").Interactable);
 }
 
+TEST_F(HudTest, AMapButtonFollowsItsPlaceAsItsSceneValuesSay) {
+    const struct {
+        const char* Place;
+        const char* View;
+        bool UsableAtOnce;
+        bool UsableOnceUnlocked;
+    } buttons[] = {
+        {"Lair", "<GameMapView/>", false, true},
+        {"Deep jungle", R"(<GameMapView OnlyWhenChanged="IsEnabled"/>)", false, true},
+        {"Toxic passage", R"(<GameMapView Unbound="IsEnabled"/>)", false, false},
+        {"LostTemple",
+         R"(<GameMapView OverrideViewModel="true"><Initial Name="LostTemple" IsEnabled="true"/></GameMapView>)", true,
+         true},
+    };
+    std::string objects;
+    for (const auto& button : buttons)
+        objects += fmt::format(R"(<Object name="{0}"><Button/><SceneChanger SceneNameToLoad="{0}"/>{1}</Object>)",
+                               button.Place, button.View);
+    Load(objects);
+    RunFrames();
+    for (const auto& button : buttons)
+        EXPECT_EQ(At<Button>(button.Place).Interactable, button.UsableAtOnce) << button.Place;
+    for (const auto& button : buttons)
+        SceneFlowService::UnlockScene(button.Place);
+    for (const auto& button : buttons)
+        EXPECT_EQ(At<Button>(button.Place).Interactable, button.UsableOnceUnlocked) << button.Place;
+}
+
 TEST_F(HudTest, ANewSceneFadesIn) {
     const Image& veil = At<Image>("_Cameras/SceneFade");
     Play("travel Village\nuntil Village");

@@ -27,6 +27,8 @@ void GameMapView::OnEnable() {
 
 void GameMapView::Bind() {
     BindProperty("IsEnabled", Model().IsEnabled, &GameMapView::IsEnabledChanged);
+    // Also where the scene leaves the location unbound: the button is never usable for a locked place.
+    IsEnabledChanged();
     SelectIfCurrent();
 }
 

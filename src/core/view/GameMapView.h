@@ -8,6 +8,9 @@ namespace zephyrant {
 class ActiveObject;
 
 /// A location's button on the world map. Its object also has the Button and the SceneChanger that names the location.
+/// Its scene values are those of every view: initial values for the location's `Name` and `IsEnabled`, and the switches
+/// for its one binding, "IsEnabled". Binding makes the button usable exactly when the location is unlocked, also with
+/// that binding switched off; only the binding follows a later unlock.
 class GameMapView : public ViewOf<GameMapViewModel> {
 public:
     /// Shown while the location is locked, and while the hero is in it.
