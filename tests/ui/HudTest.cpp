@@ -4,6 +4,7 @@
 #include "core/view/AdvertisementRewards.h"
 #include "creatures/model/EnemyController.h"
 #include "creatures/model/MyCharacterViewModel.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/PlayTest.h"
@@ -42,6 +43,12 @@ protected:
     }
 
     static bool IsPaused() { return GameClock().TimeScale() == 0; }
+
+    /// How opaque a picture is drawn: its own alpha times what it takes from the objects that hold it.
+    static float ShownAlpha(const Image& picture) {
+        const UiNode* node = Service<UiSystem>().Tree().Find(picture.Object());
+        return node ? node->Alpha * picture.Color.A : 0;
+    }
 
     static void Touch(int finger, const std::string& control, bool isDown) {
         Service<Input>().Devices().FeedPointer(finger, PlaceOf(Part(control)).Bounds().Center(), isDown);
@@ -262,26 +269,68 @@ TEST_F(HudTest, TheStatsPanelIsLive) {
     EXPECT_EQ(At<Text>("Stats/Defence/Key").Layout().FontSize(), At<Text>("Stats/CriticalDamage/Key").Size);
 }
 
-TEST_F(HudTest, AnAbilityPictureFadesInByTheWallClockAndItsButtonByGameTime) {
-    const Image& picture = Part<Image>("Abilities/Ability1Button/Picture");
-    const Button& button = Part<Button>("Abilities/Ability1Button");
-    const float reloadTime = Hero().Ability1()->Descriptor().ReloadTime;
-    EXPECT_EQ(picture.Sprite.Id(), "PowerShot");
+TEST_F(HudTest, AnAbilityPictureFadesInOnScreenByTheWallClockAndItsButtonByGameTime) {
+    // The same ability in the first slot and in the fourth, which no action uses.
+    Hero().Ability4 = Hero().Ability1();
+    const std::array pictures{&Part<Image>("Abilities/Ability1Button/Picture"),
+                              &Part<Image>("Abilities/Ability4Button/Picture")};
+    const std::array buttons{&Part<Button>("Abilities/Ability1Button"), &Part<Button>("Abilities/Ability4Button")};
+    const CreatureAbilityViewModel& ability = *Hero().Ability1();
+    const float reloadTime = ability.Descriptor().ReloadTime;
     EXPECT_FALSE(Part<Button>("Abilities/Ability2Button").Interactable);
+    std::array<float, 2> solid{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(pictures[i]->Sprite.Id(), "PowerShot");
+        solid[i] = ShownAlpha(*pictures[i]);
+        EXPECT_GT(solid[i], 0.5f);
+    }
 
     Click("Ability1Button");
     HudObjects::Open("Menu");
     RunSeconds(reloadTime / 2);
-    EXPECT_NEAR(picture.Color.A, 0.5f, 0.15f);
+    const std::chrono::duration<float> sinceUse = GameClock().WallTime() - ability.LastExecuteTime();
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(ShownAlpha(*pictures[i]) / solid[i], sinceUse.count() / reloadTime, 0.02f) << i;
+        EXPECT_FALSE(buttons[i]->Interactable) << i;
+    }
     RunSeconds(reloadTime);
-    EXPECT_EQ(picture.Color.A, 1);
-    EXPECT_FALSE(button.Interactable);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(ShownAlpha(*pictures[i]), solid[i]) << "still paused, so the button is not back: " << i;
+        EXPECT_FALSE(buttons[i]->Interactable) << i;
+    }
     Play("press UICancel");
-    EXPECT_TRUE(RunUntil([&] { return button.Interactable; }));
+    EXPECT_TRUE(RunUntil([&] { return buttons[0]->Interactable && buttons[1]->Interactable; }));
 
     Hero().IsAbilitiesEnabled = false;
     RunFrames();
-    EXPECT_EQ(picture.Color, (Color{0.5f, 0.5f, 0.5f, 1}));
+    for (const Image* picture : pictures)
+        EXPECT_EQ(picture->Color, (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(HudTest, TheFourAbilitySlotsLieApartFromEachOtherAndFromTheOtherButtonsByTouchOrByKeys) {
+    const Rect screen = Canvas::ScreenPlace().Bounds();
+    for (const bool isTouched : {true, false}) {
+        if (isTouched) {
+            Service<Input>().Devices().FeedPointer(1, screen.Center(), true);
+            Service<Input>().Devices().FeedPointer(1, screen.Center(), false);
+        } else {
+            Service<Input>().Devices().FeedKeyTap(Key::LeftShift);
+        }
+        SettleUi();
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const char* button : {"Abilities/Ability1Button", "Abilities/Ability2Button", "Abilities/Ability3Button",
+                                   "Abilities/Ability4Button", "Abilities/AttackButton", "Abilities/JumpButton",
+                                   "MedKit", "Moves/ActionButton"}) {
+            const UiNode* node = Service<UiSystem>().Tree().Find(Part(button));
+            ASSERT_TRUE(node && node->Alpha > 0) << button;
+            const Rect place = node->Place.Bounds();
+            EXPECT_EQ(screen.Intersection(place), place) << button;
+            for (const auto& [other, otherPlace] : shown)
+                EXPECT_FALSE(place.Overlaps(otherPlace))
+                    << button << " and " << other << (isTouched ? " by touch" : "");
+            shown.emplace_back(button, place);
+        }
+    }
 }
 
 TEST_F(HudTest, ThePrizeWheelHoldsTheGameIsSpunByKeyAndPaysTheFieldItShows) {
