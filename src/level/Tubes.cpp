@@ -33,8 +33,6 @@ void TubeAcidCanon::Spit(int index) {
     SceneObject& object = SceneObjectExtensions::InstantiateInPool(AcidBullet, Object().Position());
     auto& bullet = object.RequireComponent<UniversalBullet>();
     bullet.IsSpeedOverrided = true;
-    if (Damage != 0)
-        bullet.DefaultDamage = Damage;
     if (sound_)
         sound_->PlaySound("Sounds/Vomit");
     object.SetPosition(FirePoint->Position());

@@ -8,7 +8,8 @@ namespace zephyrant {
 class Animator;
 class SoundPlayer;
 
-/// Spits a burst of acid when a scene event tells it to: leftwards, or rightwards when it is mirrored.
+/// Spits a burst of acid when a scene event tells it to: leftwards, or rightwards when it is mirrored. Each glob deals
+/// the damage of its template.
 class TubeAcidCanon : public Component {
 public:
     Template AcidBullet;
@@ -20,8 +21,6 @@ public:
     int BulletsCount = 0;
     float Delay = 0;  ///< seconds before the first bullet
     float Period = 0; ///< seconds between bullets
-    /// What each bullet deals, in place of its template's damage; 0 for no change.
-    int Damage = 0;
 
     void ExecuteCanonAttack();
 
@@ -34,7 +33,6 @@ public:
         type.Field("BulletsCount", &TubeAcidCanon::BulletsCount);
         type.Field("Delay", &TubeAcidCanon::Delay);
         type.Field("Period", &TubeAcidCanon::Period);
-        type.Field("Damage", &TubeAcidCanon::Damage);
         type.Operation("ExecuteCanonAttack", &TubeAcidCanon::ExecuteCanonAttack);
     }
 

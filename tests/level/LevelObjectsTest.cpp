@@ -49,8 +49,9 @@ TEST_F(LevelObjectsTest, ASwitchOpensTheDoorToATeleportAndALadder) {
     EXPECT_LT(glm::distance(HeroObject().Position(), Vec2(40, 7)), 0.05);
 }
 
-TEST_F(LevelObjectsTest, AnAcidTubeDealsTheDamageThatItIsGiven) {
-    LaunchArena(R"(<Object template="Hazards/AcidTube" position="14,2" TubeAcidCanon.Damage="3"/>)");
+TEST_F(LevelObjectsTest, AnAcidTubeDealsTheDamageOfItsGlob) {
+    WriteData("templates/WeakGlob.xml", R"(<Object template="Hazards/AcidGlob" UniversalBullet.DefaultDamage="3"/>)");
+    LaunchArena(R"(<Object template="Hazards/AcidTube" position="14,2" TubeAcidCanon.AcidBullet="WeakGlob"/>)");
     int dealt = 0;
     const Subscription watching = Hero().AddDamage.Subscribe([&](const auto& hit) { dealt = hit.Argument.Value; });
     EXPECT_TRUE(RunUntil([&] { return dealt > 0; }));
