@@ -70,8 +70,7 @@ void RateManager::OnCreate() {
 }
 
 void RateManager::OnUpdate() {
-    const bool isGoodMoment = OnlyInScene.empty() || Service<World>().IsLoaded(OnlyInScene);
-    if (ShowOnCondition && isGoodMoment && !AppRated && RatePanel && !RatePanel->IsActive())
+    if (ShowOnCondition && !AppRated && RatePanel && !RatePanel->IsActive())
         CheckForCondition();
 }
 

@@ -16,8 +16,6 @@ class RateManager final : public Component {
 public:
     /// The prompt shows by itself when it is due.
     bool ShowOnCondition = false;
-    /// If set, a due prompt waits until that scene is open, and so never breaks into a fight.
-    std::string OnlyInScene;
     DelayTimer DelayToShowPopup = DelayTimer::_30Minute;
     /// Keeps the prompt from showing by itself; set once the player has rated or declined for good.
     bool AppRated = false;
@@ -35,7 +33,6 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("ShowOnCondition", &RateManager::ShowOnCondition);
-        type.Field("OnlyInScene", &RateManager::OnlyInScene);
         type.Field("DelayToShowPopup", &RateManager::DelayToShowPopup);
         type.Field("AppRated", &RateManager::AppRated);
         type.Field("AndroidPackageName", &RateManager::AndroidPackageName);

@@ -199,11 +199,14 @@ TEST_F(ServicesPlayTest, CommandsTypedIntoTheConsoleDoTheirWork) {
     EXPECT_THAT(Type("DESTROY Crate"), HasSubstr("No game object named Crate."));
 }
 
-TEST_F(ServicesPlayTest, TheRatingPromptWaitsForTheVillage) {
+TEST_F(ServicesPlayTest, TheRatingPromptComesHalfAnHourAfterTheStartInABattleToo) {
     LaunchArena();
-    App().RunFrame(31 * 60);
+    App().RunFrame(29 * 60);
+    RunFrames();
     EXPECT_FALSE(HudObjects::IsOpen("Rate"));
-    Play("travel Village\nuntil Village\nwait 0.2\nclick Rate/Star4");
+    App().RunFrame(60);
+    Play("wait 0.2\nclick Rate/Star4");
+    EXPECT_EQ(GameClock().TimeScale(), 0);
     EXPECT_EQ(HudObjects::Find<Text>("Rate/Action/Label")->Value, "Rate now");
 }
 
