@@ -127,16 +127,24 @@ TEST_F(ServicesPlayTest, TheLogoKeepsItsShapeInWholeHeightsOfItsBand) {
     }
 }
 
-TEST_F(ServicesPlayTest, AWatchedVideoHoldsTheGameThenSpinsTheWheelAndPaysOnce) {
+/// A button that asks for a video, the script that reaches it, and the event that counts the click.
+struct WatchButton {
+    const char* Reaching;
+    const char* Event;
+};
+
+class WatchButtonTest : public ServicesPlayTest, public testing::WithParamInterface<WatchButton> {};
+
+TEST_P(WatchButtonTest, AWatchedVideoHoldsTheGameThenSpinsTheWheelAndPaysOnce) {
     LaunchAtTheKiosk();
     int payments = 0;
     const Subscription paid = Hero().PickupResource.Subscribe([&](const auto&) { ++payments; });
-    Play("press Use\nclick Gamble/WatchButton\nwait 0.2");
+    Play(GetParam().Reaching + std::string("\nwait 0.2"));
     const double start = GameClock().Time();
     Play("wait 3");
     EXPECT_EQ(GameClock().Time(), start);
     EXPECT_THAT(ReadFile(ProfilePath("analytics.jsonl")).value_or(""),
-                HasSubstr(R"("GambleAdvertisementClick","data":{"Scene":"Arena"})"));
+                HasSubstr(fmt::format(R"("{}","data":{{"Scene":"Arena"}})", GetParam().Event)));
 
     Play("wait 1.5");
     ASSERT_TRUE(HudObjects::Find("PrizeWheel")->IsActive());
@@ -144,6 +152,12 @@ TEST_F(ServicesPlayTest, AWatchedVideoHoldsTheGameThenSpinsTheWheelAndPaysOnce) 
     EXPECT_FALSE(HudObjects::Find("PrizeWheel")->IsActive());
     EXPECT_EQ(payments, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(KioskAndPauseMenu, WatchButtonTest,
+                         testing::Values(WatchButton{"press Use\nclick Gamble/WatchButton", "GambleAdvertisementClick"},
+                                         WatchButton{"press UIMenuPause\nwait 0.2\nclick Menu/Buttons/WatchButton",
+                                                     "AdvertisementClick"}),
+                         [](const testing::TestParamInfo<WatchButton>& info) { return std::string(info.param.Event); });
 
 TEST_F(ServicesPlayTest, AVideoClosedEarlyPaysNothingAndAnInterstitialClosesAtAPress) {
     LaunchAtTheKiosk();

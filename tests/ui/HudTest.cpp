@@ -36,7 +36,7 @@ protected:
     static std::vector<std::string> OpenPanels() {
         std::vector<std::string> open;
         for (const char* panel :
-             {"Controls", "Options/Panel", "Menu", "WorldMap", "Inventory", "AbilitiesMenu", "Quests"})
+             {"Controls", "Options/Panel", "Menu", "WorldMap", "Inventory", "AbilitiesMenu", "Quests", "Tutorial"})
             if (HudObjects::IsOpen(panel))
                 open.push_back(panel);
         return open;
@@ -92,6 +92,11 @@ TEST_F(HudTest, EscapeOpensThePauseMenuAndThenClosesOnePanelAPress) {
     Tap(Key::Escape);
     EXPECT_FALSE(IsPaused() || Part("PauseText").IsActive());
     EXPECT_EQ(SelectedName(), "");
+
+    Tap(Key::Escape);
+    Click("TutorialButton");
+    EXPECT_THAT(OpenPanels(), ElementsAre("Tutorial"));
+    EXPECT_TRUE(IsPaused());
 }
 
 TEST_F(HudTest, AnyOpenPanelPausesAndCancelClosesThemInOrder) {
