@@ -69,6 +69,15 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     WriteFileDurably(Options.ProfileFolder / "preferences.json", "{broken");
     Relaunch("MainMenuScene");
     EXPECT_THAT(notice(), testing::HasSubstr("was damaged"));
+
+    // What cannot be read is not damaged, and is why nothing can be saved.
+    Stop();
+    std::filesystem::remove(Options.ProfileFolder / "preferences.json");
+    std::filesystem::create_directory(Options.ProfileFolder / "preferences.json");
+    Relaunch("MainMenuScene");
+    EXPECT_THAT(notice(), testing::HasSubstr("cannot be read (not a regular file)"));
+    Service<Preferences>().FlushFailed.Raise();
+    EXPECT_THAT(notice(), testing::HasSubstr("cannot be read"));
 }
 
 TEST_F(MainMenuTest, TheVolumeIsPendingUntilApplied) {

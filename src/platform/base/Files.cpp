@@ -3,6 +3,7 @@
 #include "platform/base/ScopeExit.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,6 +77,48 @@ std::optional<std::string> ReadFile(const fs::path& path) {
             content.append(block.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
             return std::nullopt;
+    }
+}
+
+UnreadableFile::UnreadableFile(const fs::path& path, std::string reason)
+    : std::runtime_error(fmt::format("{}: {}", path.string(), reason)), Reason(std::move(reason)) {}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
+    const auto fail = [&] { throw UnreadableFile(path, std::generic_category().message(errno)); };
+    const auto check = [&](const struct stat& status) {
+        if (!S_ISREG(status.st_mode))
+            throw UnreadableFile(path, "not a regular file");
+        if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+            throw UnreadableFile(path, fmt::format("larger than {} bytes", maxBytes));
+    };
+    // Looked at before it is opened, since opening a FIFO waits for a writer and opening a device may act on it.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        fail();
+    }
+    check(status);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0)
+        fail();
+    const ScopeExit close([&] { ::close(file); });
+    // It may have been replaced in between.
+    if (::fstat(file, &status) != 0)
+        fail();
+    check(status);
+    std::string content;
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t count = ::read(file, block.data(), block.size());
+        if (count == 0)
+            return content;
+        if (count > 0)
+            content.append(block.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            fail();
+        if (content.size() > maxBytes)
+            throw UnreadableFile(path, fmt::format("larger than {} bytes", maxBytes));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,19 @@ namespace zephyrant {
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// A file that is there but cannot be read, or that is not what it should be.
+class UnreadableFile : public std::runtime_error {
+public:
+    UnreadableFile(const std::filesystem::path& path, std::string reason);
+    /// Why, without the path: "Permission denied", "not a regular file".
+    std::string Reason;
+};
+
+/// The whole of a regular file of at most `maxBytes`, or nothing when there is no file at that path. Throws
+/// UnreadableFile when it cannot be opened or read, and for anything else at that path, or a larger file: a FIFO or a
+/// device is never read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 /// Replaces a file so that a crash or a power cut at any moment leaves either the old content or the new, making its
 /// folder if need be. With a `backup` path, the old file is kept there. Throws std::system_error, and then the old

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view FileName = "preferences.json";
 constexpr std::string_view BackupName = "preferences.backup.json";
+/// Bytes. A save takes a few KiB; anything near this is not one.
+constexpr std::uintmax_t MaxFileBytes = 4 << 20;
 
 std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
     if (json.is_string())
@@ -57,7 +59,7 @@ Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe
     // A missing file is a fresh start, unless it is missing because it was set aside.
     std::error_code unreadable;
     const bool wasSetAside = fs::exists(ProfilePath(FileName).concat(".damaged-1"), unreadable);
-    if (Load(ProfilePath(FileName)) || !(wasDamaged_ || wasSetAside))
+    if (Load(ProfilePath(FileName)) || !readFailure_.empty() || !(wasDamaged_ || wasSetAside))
         return;
     if (Load(ProfilePath(BackupName))) {
         Log::Warning("The preferences have been restored from {}", BackupName);
@@ -95,7 +97,8 @@ bool Preferences::Flush() {
         return true;
     try {
         if (!mayWrite_)
-            throw std::runtime_error("a damaged file is in the way");
+            throw std::runtime_error(readFailure_.empty() ? "a damaged file is in the way"
+                                                          : "the file in its place cannot be read");
         WriteFileDurably(ProfilePath(FileName), ToText(values_), ProfilePath(BackupName));
         isDirty_ = false;
     } catch (const std::exception& error) {
@@ -129,10 +132,20 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 bool Preferences::Load(const fs::path& file) {
-    std::error_code unreadable;
-    if (!fs::exists(file, unreadable))
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFile(file, MaxFileBytes);
+    } catch (const UnreadableFile& error) {
+        // Not damage: the file may be whole, and readable again once its permissions or its disk are mended.
+        Log::Warning("The preferences cannot be read and are left as they are, so nothing will be saved: {}",
+                     error.what());
+        readFailure_ = error.Reason;
+        mayWrite_ = false;
         return false;
-    if (auto values = Parse(ReadFile(file).value_or(""))) {
+    }
+    if (!text)
+        return false;
+    if (auto values = Parse(*text)) {
         values_ = std::move(*values);
         return true;
     }

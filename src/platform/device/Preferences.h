@@ -13,7 +13,8 @@ namespace zephyrant {
 /// The key-value store of settings and saved progress, `preferences.json` in the profile folder:
 /// `Service<Preferences>()`. Changes reach the disk at a Flush, which the application also asks for when it quits.
 ///
-/// A damaged file is set aside and the backup of the flush before it is read instead.
+/// A damaged file is set aside and the backup of the flush before it is read instead. One that cannot be read at all is
+/// left where and as it is, and nothing is written in that run.
 class Preferences {
 public:
     Preferences();
@@ -35,6 +36,8 @@ public:
 
     /// Whether the file was damaged at start-up, so that older values (or none) are in use.
     bool WasDamaged() const { return wasDamaged_; }
+    /// Why the file could not be read at start-up ("Permission denied"); empty when it could, or when there was none.
+    const std::string& ReadFailure() const { return readFailure_; }
     Event<> FlushFailed;
 
     using Value = std::variant<int, float, std::string>;
@@ -49,7 +52,8 @@ private:
     Values values_;
     bool isDirty_ = false;
     bool wasDamaged_ = false;
-    /// False when a damaged file could not be moved out of the way: it must not be written over.
+    std::string readFailure_;
+    /// False when a file could not be read, or a damaged one moved out of the way: it must not be written over.
     bool mayWrite_ = true;
     Subscription flushing_;
 };

@@ -1,6 +1,7 @@
 #include "ui/hud/StorageNotice.h"
 
 #include "core/model/ScriptLocalization.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Text.h"
@@ -11,13 +12,21 @@ ZEPHYRANT_COMPONENT(StorageNotice);
 
 void StorageNotice::OnStart() {
     Preferences& preferences = Service<Preferences>();
+    // A file that cannot be read is the reason for every failed flush after it, not a full disk.
+    const auto failure = [&preferences] {
+        return preferences.ReadFailure().empty()
+                   ? ScriptLocalization::Get("GUI/SaveFailed")
+                   : FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableProfile"), {preferences.ReadFailure()});
+    };
     if (preferences.WasDamaged())
-        Tell("GUI/DamagedProfile");
-    Keep(preferences.FlushFailed.Subscribe([this] { Tell("GUI/SaveFailed"); }));
+        Tell(ScriptLocalization::Get("GUI/DamagedProfile"));
+    if (!preferences.ReadFailure().empty())
+        Tell(failure());
+    Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure()); }));
 }
 
-void StorageNotice::Tell(std::string_view term) {
-    Message->Value = ScriptLocalization::Get(term);
+void StorageNotice::Tell(std::string text) {
+    Message->Value = std::move(text);
     StopAllRoutines();
     StartRoutine(ClearLater());
 }

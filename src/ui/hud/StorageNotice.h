@@ -6,7 +6,8 @@ namespace zephyrant {
 
 class Text;
 
-/// Tells the player, in whatever scene, that the preferences were found damaged or could not be written.
+/// Tells the player, in whatever scene, that the preferences were found damaged, could not be read or could not be
+/// written.
 class StorageNotice : public Component {
 public:
     Handle<Text> Message;
@@ -19,7 +20,7 @@ public:
     void OnStart() override;
 
 private:
-    void Tell(std::string_view term);
+    void Tell(std::string text);
     Routine ClearLater();
 };
 

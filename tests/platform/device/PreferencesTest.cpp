@@ -2,6 +2,7 @@
 #include "support/ApplicationTest.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,58 @@ TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheBackupUsed) {
         EXPECT_EQ(ReadFile(File(fmt::format(".damaged-{}", ++count).c_str())), damaged);
     }
     EXPECT_THAT(Messages(), Contains(HasSubstr("is damaged")));
+}
+
+TEST_F(PreferencesStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* What;
+        std::function<void(const fs::path&)> Make;
+        const char* Reason;
+    } cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "not a regular file"},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+        {"a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {"too large", [](const fs::path& file) { std::ofstream(file) << std::string(5 << 20, ' ') << "{}"; }, "larger"},
+        {"a loop", [](const fs::path& file) { fs::create_symlink(file.filename(), file); }, "symbolic links"},
+        // As unreadable as a disk that fails: the kernel answers every read of it with an I/O error.
+        {"a read error", [](const fs::path& file) { fs::create_symlink("/proc/self/mem", file); }, "Input/output"},
+        {"in a profile folder that is a file",
+         [&](const fs::path&) {
+             std::ofstream(Options.ProfileFolder / "file");
+             Options.ProfileFolder /= "file";
+         },
+         "Not a directory"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        Save(1);
+        Save(2);
+        const auto backup = ReadFile(Options.ProfileFolder / "preferences.backup.json");
+        ASSERT_TRUE(backup);
+        Stop();
+        const fs::path profile = Options.ProfileFolder;
+        fs::rename(File(), File(".aside"));
+        test.Make(File());
+        const auto status = fs::symlink_status(File());
+        Restart();
+        EXPECT_THAT(Store().ReadFailure(), HasSubstr(test.Reason));
+        EXPECT_FALSE(Store().WasDamaged());
+        EXPECT_FALSE(Store().HasKey("Saved"));
+        Store().SetInt("Saved", 3);
+        EXPECT_FALSE(Store().Flush());
+        Stop();
+        EXPECT_EQ(fs::symlink_status(File()).type(), status.type());
+        EXPECT_FALSE(fs::exists(File(".damaged-1")));
+        EXPECT_EQ(ReadFile(profile / "preferences.backup.json"), backup);
+
+        // Once it is mended, the save is there as it was.
+        Options.ProfileFolder = profile;
+        fs::remove_all(File());
+        fs::rename(File(".aside"), File());
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 2);
+    }
 }
 
 TEST_F(PreferencesStore, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
