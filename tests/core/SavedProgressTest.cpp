@@ -156,4 +156,38 @@ TEST_F(SavedProgressTest, DamagedRecordIsRefusedWholeAndKept) {
     EXPECT_TRUE(SettingsService::LoadGame());
 }
 
+TEST_F(SavedProgressTest, TheBackupIsTheLastReadableSaveWithOtherProgress) {
+    Preferences& preferences = Service<Preferences>();
+    const auto file = [&](const char* name) { return ReadFile(Options.ProfileFolder / name).value_or(""); };
+    const std::string damaged = "{\"Identifier\":\"MyCharacter\", \"Level\":\"abc\"}";
+    const struct {
+        const char* Step;
+        std::function<void()> Run;
+        bool KeepsTheSaveBefore;
+    } steps[] = {
+        {"other progress", [] { Hero().AddGold(1); }, true},
+        {"no change", [] {}, false},
+        {"a setting", [&] { preferences.SetInt("___CURRENT_MUSIC___", 3), preferences.Flush(); }, false},
+        {"a setting, saved with the same progress", [&] { preferences.SetInt("___CURRENT_MUSIC___", 4); }, false},
+        {"a new location", [] { Game().GameMaps[5]->IsEnabled = true; }, true},
+        {"a new game", [] { SettingsService::ClearGame(), Game().IsTutorialCompleted = true; }, true},
+        {"the first save of a new game, over none", [] {}, false},
+        {"a new game over a save that cannot be read",
+         [&] {
+             preferences.SetString("MyCharacter", damaged), preferences.Flush();
+             SettingsService::ClearGame(), Game().IsTutorialCompleted = true;
+         },
+         false},
+    };
+    Play();
+    SettingsService::SaveGame();
+    for (const auto& step : steps) {
+        const std::string before = file("preferences.json");
+        const std::string backup = file("preferences.backup.json");
+        step.Run();
+        SettingsService::SaveGame();
+        EXPECT_TRUE(file("preferences.backup.json") == (step.KeepsTheSaveBefore ? before : backup)) << step.Step;
+    }
+}
+
 } // namespace zephyrant

@@ -58,6 +58,30 @@ TEST_F(MainMenuTest, ADamagedSaveIsReportedAndLeftAlone) {
     EXPECT_EQ(Service<Preferences>().GetString("MyCharacter"), "{broken");
 }
 
+TEST_F(MainMenuTest, AnUnreadableNewestSaveGivesWayToTheOneBeforeIt) {
+    const auto file = [this](const char* name) { return Options.ProfileFolder / name; };
+    for (const int gold : {50, 50}) {
+        Play("travel Village\nuntil Village");
+        Hero().AddGold(gold);
+        Play("travel MainMenuScene\nuntil MainMenuScene");
+    }
+    // A start and a quit, which write the settings, keep the save before the newest.
+    Relaunch("MainMenuScene");
+    Stop();
+    const std::string damaged =
+        Replace(ReadFile(file("preferences.json")).value(), R"(\"Level\":1,)", R"(\"Level\":\"abc\",)");
+    WriteFileDurably(file("preferences.json"), damaged);
+
+    Relaunch("MainMenuScene");
+    EXPECT_TRUE(Part("Menu/OlderSave").IsActive());
+    EXPECT_EQ(ReadFile(file("preferences.json.damaged-1")), damaged);
+    // Quitting at the menu puts nothing damaged in the backup's place.
+    Relaunch("MainMenuScene");
+    EXPECT_FALSE(Part("Menu/OlderSave").IsActive());
+    Play("click ContinueButton\nuntil Village");
+    EXPECT_EQ(Hero().Gold(), 50);
+}
+
 TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     const auto notice = [] { return At<Text>("_Cameras/StorageNotice/Message").Value; };
     EXPECT_EQ(notice(), "");

@@ -20,10 +20,29 @@ namespace {
 constexpr std::string_view HeroKey = MyCharacterViewModel::Id;
 constexpr std::string_view VolumeKey = "Settings_Volume";
 
+/// What a run knows of the stored progress.
+struct SavedGameState {
+    /// Since the start, the progress is the backup's, because the newest save could not be read.
+    bool IsOlderSave = false;
+};
+
+SavedGameState& State() {
+    return Service<SavedGameState>();
+}
+
 void Store(std::string_view key, const ViewModel& record) {
     SerializerStream stream;
     record.Write(stream);
     Service<Preferences>().SetString(key, stream.Text());
+}
+
+/// The text under a key, "0" when it holds a number, which is then refused like any other damage.
+std::string TextAt(const Preferences::Values& values, std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end())
+        return {};
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text ? *text : "0";
 }
 
 /// The stored records, read and checked but not yet applied.
@@ -32,23 +51,57 @@ struct SavedRecords {
     std::vector<std::pair<QuestPtr, SerializerStream>> Quests;
 };
 
-std::optional<SavedRecords> ReadRecords(const ZEFGameViewModel& game) {
-    const Preferences& preferences = Service<Preferences>();
+/// Throws SerializationError, naming the key.
+SavedRecords ReadRecords(const ZEFGameViewModel& game, const Preferences::Values& values) {
     std::string_view key = HeroKey;
     try {
-        SavedRecords records{SavedHero(SerializerStream::FromText(preferences.GetString(key)))};
+        SavedRecords records{SavedHero(SerializerStream::FromText(TextAt(values, key)))};
         for (const QuestPtr& quest : game.Quests) {
             key = quest->Identifier;
-            // The fallback shows through when the key holds a number, which is then refused like any other damage.
-            const std::string text = preferences.GetString(key, preferences.HasKey(key) ? "0" : "");
-            if (!text.empty())
+            if (const std::string text = TextAt(values, key); !text.empty())
                 quest->Validate(records.Quests.emplace_back(quest, SerializerStream::FromText(text)).second);
         }
         return records;
     } catch (const SerializationError& error) {
-        Log::Warning("The saved game cannot be loaded: {}: {}", key, error.what());
-        return std::nullopt;
+        throw SerializationError(fmt::format("{}: {}", key, error.what()));
     }
+}
+
+bool CanBeRead(const ZEFGameViewModel& game, const Preferences::Values& values) {
+    try {
+        ReadRecords(game, values);
+        return true;
+    } catch (const SerializationError&) {
+        return false;
+    }
+}
+
+/// The values that make up the progress: those under the keys that SaveGame writes and ClearGame deletes. The
+/// settings (the volume, the music, the controls, the consent) are not part of it.
+Preferences::Values ProgressOf(const ZEFGameViewModel& game, const Preferences::Values& values) {
+    Preferences::Values progress;
+    const auto take = [&](std::string_view key) {
+        if (const auto found = values.find(key); found != values.end())
+            progress.insert(*found);
+    };
+    take(HeroKey);
+    for (const QuestPtr& quest : game.Quests)
+        take(quest->Identifier);
+    for (const auto& location : game.GameMaps)
+        take(location->Name());
+    for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache())
+        take(ability->Descriptor().Name);
+    return progress;
+}
+
+/// Flushes the progress just stored or deleted. The file it replaces becomes the backup only when it holds other
+/// progress that can be read: so the backup is always the last readable save before the newest, and a damaged save
+/// never takes its place.
+void FlushProgress(const ZEFGameViewModel& game) {
+    Preferences& preferences = Service<Preferences>();
+    const bool keepsOld = ProgressOf(game, preferences.All()) != ProgressOf(game, preferences.Stored()) &&
+                          CanBeRead(game, preferences.Stored());
+    preferences.Flush(keepsOld ? Preferences::Backup::KeepsOld : Preferences::Backup::Stays);
 }
 
 } // namespace
@@ -57,6 +110,7 @@ void SettingsService::SaveGame() {
     const auto game = Service<Container>().Resolve<ZEFGameViewModel>(ZEFGameViewModel::Id);
     if (!game || !game->IsTutorialCompleted())
         return;
+    State().IsOlderSave = false;
     Preferences& preferences = Service<Preferences>();
     Store(HeroKey, *game->Player());
     for (const QuestPtr& quest : game->Quests)
@@ -68,18 +122,22 @@ void SettingsService::SaveGame() {
     for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache())
         if (ability->IsPurchased())
             preferences.SetInt(ability->Descriptor().Name, 1);
-    preferences.Flush();
+    FlushProgress(*game);
 }
 
 bool SettingsService::LoadGame() {
     auto& game = ZEFGameViewModel::Instance();
     if (game.IsTutorialCompleted())
         return true;
-    const auto records = ReadRecords(game);
-    if (!records)
-        return false;
-
     const Preferences& preferences = Service<Preferences>();
+    std::optional<SavedRecords> records;
+    try {
+        records = ReadRecords(game, preferences.All());
+    } catch (const SerializationError& error) {
+        Log::Warning("The saved game cannot be loaded: {}", error.what());
+        return false;
+    }
+
     for (const auto& location : game.GameMaps)
         if (preferences.GetInt(location->Name()) != 0)
             location->IsEnabled = true;
@@ -113,7 +171,30 @@ void SettingsService::ClearGame() {
     // Only now, or a quest that opens with a collection would count the old backpack.
     ZEFGameController::ResetQuestAvailability(game);
     preferences.DeleteKey(HeroKey);
-    preferences.Flush();
+    State() = {};
+    FlushProgress(game);
+}
+
+bool SettingsService::IsOlderSave() {
+    return State().IsOlderSave;
+}
+
+void SettingsService::TakeUpOlderSaveIfNeeded() {
+    const auto& game = ZEFGameViewModel::Instance();
+    Preferences& preferences = Service<Preferences>();
+    if (!HasSavedGame())
+        return;
+    try {
+        ReadRecords(game, preferences.All());
+        return;
+    } catch (const SerializationError& error) {
+        auto backup = preferences.ReadBackup();
+        if (!backup || !backup->contains(HeroKey) || !CanBeRead(game, *backup))
+            return;
+        Log::Warning("The newest save cannot be read, so the one before it is offered: {}", error.what());
+        preferences.SetAsideFor(std::move(*backup));
+        State().IsOlderSave = true;
+    }
 }
 
 bool SettingsService::HasSavedGame() {
@@ -127,6 +208,10 @@ float SettingsService::Volume() {
 void SettingsService::SetVolume(float volume) {
     Service<Audio>().SetListenerVolume(volume);
     Service<Preferences>().SetFloat(VolumeKey, volume);
+}
+
+void SettingsService::Setup() {
+    TakeUpOlderSaveIfNeeded();
 }
 
 void SettingsService::KernelLoaded() {

@@ -15,11 +15,17 @@ public:
     /// Starts a new game: the records as on a fresh install, and the stored progress deleted.
     static void ClearGame();
     static bool HasSavedGame();
+    /// Whether the saved game is the backup, since the newest save could not be read. Until the next save.
+    static bool IsOlderSave();
+    /// At start-up: when the newest save cannot be read and the backup can, sets the newest aside and takes the
+    /// backup in its place.
+    static void TakeUpOlderSaveIfNeeded();
 
     /// 0 to 1.
     static float Volume();
     static void SetVolume(float volume);
 
+    void Setup() override;
     void KernelLoaded() override;
     void OnQuit() override;
 };

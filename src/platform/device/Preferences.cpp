@@ -59,7 +59,11 @@ Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe
     // A missing file is a fresh start, unless it is missing because it was set aside.
     std::error_code unreadable;
     const bool wasSetAside = fs::exists(ProfilePath(FileName).concat(".damaged-1"), unreadable);
-    if (Load(ProfilePath(FileName)) || !readFailure_.empty() || !(wasDamaged_ || wasSetAside))
+    if (Load(ProfilePath(FileName))) {
+        stored_ = values_;
+        return;
+    }
+    if (!readFailure_.empty() || !(wasDamaged_ || wasSetAside))
         return;
     if (Load(ProfilePath(BackupName))) {
         Log::Warning("The preferences have been restored from {}", BackupName);
@@ -92,20 +96,46 @@ void Preferences::DeleteKey(std::string_view key) {
     isDirty_ |= values_.erase(std::string(key)) > 0;
 }
 
-bool Preferences::Flush() {
-    if (!isDirty_)
+bool Preferences::Flush(Backup backup) {
+    keepsOld_ |= backup == Backup::KeepsOld;
+    if (!isDirty_) {
+        // Nothing differs from the file, so it is not replaced.
+        keepsOld_ = false;
         return true;
+    }
     try {
         if (!mayWrite_)
             throw std::runtime_error(readFailure_.empty() ? "a damaged file is in the way"
                                                           : "the file in its place cannot be read");
-        WriteFileDurably(ProfilePath(FileName), ToText(values_), ProfilePath(BackupName));
-        isDirty_ = false;
+        WriteFileDurably(ProfilePath(FileName), ToText(values_), keepsOld_ ? ProfilePath(BackupName) : fs::path());
+        stored_ = values_;
+        isDirty_ = keepsOld_ = false;
     } catch (const std::exception& error) {
         Log::Warning("The preferences cannot be saved: {}", error.what());
         FlushFailed.Raise();
     }
     return !isDirty_;
+}
+
+std::optional<Preferences::Values> Preferences::ReadBackup() const {
+    try {
+        const auto text = ReadRegularFile(ProfilePath(BackupName), MaxFileBytes);
+        return text ? Parse(*text) : std::nullopt;
+    } catch (const UnreadableFile& error) {
+        Log::Warning("The backup cannot be read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void Preferences::SetAsideFor(Values values) {
+    const fs::path file = ProfilePath(FileName);
+    std::error_code unreadable;
+    if (fs::exists(file, unreadable)) {
+        mayWrite_ &= SetAside(file);
+        stored_.clear();
+    }
+    values_ = std::move(values);
+    isDirty_ = true;
 }
 
 std::optional<Preferences::Values> Preferences::Parse(std::string_view text) {

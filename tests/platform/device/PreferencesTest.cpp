@@ -22,9 +22,10 @@ protected:
         return (Options.ProfileFolder / "preferences.json").concat(suffix);
     }
 
+    /// A save whose predecessor is worth keeping.
     void Save(int value) {
         Store().SetInt("Saved", value);
-        ASSERT_TRUE(Store().Flush());
+        ASSERT_TRUE(Store().Flush(Preferences::Backup::KeepsOld));
     }
 };
 
@@ -98,7 +99,7 @@ TEST_F(PreferencesStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
         EXPECT_FALSE(Store().WasDamaged());
         EXPECT_FALSE(Store().HasKey("Saved"));
         Store().SetInt("Saved", 3);
-        EXPECT_FALSE(Store().Flush());
+        EXPECT_FALSE(Store().Flush(Preferences::Backup::KeepsOld));
         Stop();
         EXPECT_EQ(fs::symlink_status(File()).type(), status.type());
         EXPECT_FALSE(fs::exists(File(".damaged-1")));

@@ -18,6 +18,7 @@ void MenuScreenController::Initialize(ViewModel& record) {
     auto& screen = static_cast<MenuScreenViewModel&>(record);
     screen.NewGame.SetHandler([](const NewGameCommand&) { NewGame(); });
     screen.LoadGame.SetHandler([&screen](const LoadGameCommand&) { LoadGame(screen); });
+    screen.IsSaveOlder = SettingsService::IsOlderSave();
 }
 
 void MenuScreenController::NewGame() {

@@ -39,6 +39,8 @@ class MenuScreenViewModel : public SubScreenViewModel {
 public:
     /// Set when LoadGame found a save that cannot be read, and stayed in the menu.
     ObservableProperty<bool> IsSaveDamaged;
+    /// Set while Continue would take up the save before the newest, which could not be read.
+    ObservableProperty<bool> IsSaveOlder;
 
     CommandSignal<NewGameCommand> NewGame{*this};
     CommandSignal<LoadGameCommand> LoadGame{*this};
@@ -46,6 +48,7 @@ public:
     using BaseRecord = SubScreenViewModel;
     static void Describe(auto& type) {
         type.Transient("IsSaveDamaged", &MenuScreenViewModel::IsSaveDamaged);
+        type.Transient("IsSaveOlder", &MenuScreenViewModel::IsSaveOlder);
         type.Command("NewGame", &MenuScreenViewModel::NewGame);
         type.Command("LoadGame", &MenuScreenViewModel::LoadGame);
     }

@@ -29,6 +29,7 @@ void MenuScreenView::Bind() {
     BindButton(NewGameButton, Model().NewGame);
     BindProperty("IsSaveDamaged", Model().IsSaveDamaged,
                  [this](bool isDamaged) { DamagedSaveNotice->SetActive(isDamaged); });
+    BindProperty("IsSaveOlder", Model().IsSaveOlder, [this](bool isOlder) { OlderSaveNotice->SetActive(isOlder); });
     ContinueButton->Interactable = SettingsService::HasSavedGame();
     EraseWarning->SetActive(ContinueButton->Interactable);
     if (ContinueButton->Interactable)

@@ -14,6 +14,8 @@ public:
     Handle<SceneObject> EraseWarning;
     /// Shown when the saved game turns out to be unreadable.
     Handle<SceneObject> DamagedSaveNotice;
+    /// Shown while the save offered is the one before the newest, which could not be read.
+    Handle<SceneObject> OlderSaveNotice;
 
     static void Describe(auto& type) {
         SubScreenView::Describe(type);
@@ -24,6 +26,7 @@ public:
         type.Field("MoreGamesButton", &MenuScreenView::MoreGamesButton);
         type.Field("EraseWarning", &MenuScreenView::EraseWarning);
         type.Field("DamagedSaveNotice", &MenuScreenView::DamagedSaveNotice);
+        type.Field("OlderSaveNotice", &MenuScreenView::OlderSaveNotice);
     }
 
     void OnEnable() override;
