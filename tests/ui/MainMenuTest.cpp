@@ -82,6 +82,36 @@ TEST_F(MainMenuTest, AnUnreadableNewestSaveGivesWayToTheOneBeforeIt) {
     EXPECT_EQ(Hero().Gold(), 50);
 }
 
+TEST_F(MainMenuTest, AGameStartedInASceneOfPlayContinuesTheSaveAndNeverWritesOverIt) {
+    const auto file = [this](const char* name) { return Options.ProfileFolder / name; };
+    Play("travel Village\nuntil Village");
+    Hero().AddGold(500);
+    Play("travel MainMenuScene\nuntil MainMenuScene");
+    int gold = 500;
+    for (const char* scene : {"Village", "Spaceship"}) {
+        Relaunch(scene);
+        EXPECT_EQ(Hero().Gold(), gold) << scene;
+        Hero().AddGold(1);
+        ++gold;
+    }
+    Relaunch("MainMenuScene");
+    Play("click ContinueButton\nuntil Village");
+    EXPECT_EQ(Hero().Gold(), gold);
+
+    // With a save that cannot be read and no backup, the hero is a new one, who is not saved over it.
+    Stop();
+    std::filesystem::remove(file("preferences.backup.json"));
+    WriteFileDurably(file("preferences.json"),
+                     Replace(ReadFile(file("preferences.json")).value(), R"(\"Level\":1,)", R"(\"Level\":\"abc\",)"));
+    Relaunch("Village");
+    const std::string damaged = Service<Preferences>().GetString("MyCharacter");
+    ASSERT_THAT(damaged, testing::HasSubstr("\"abc\""));
+    EXPECT_EQ(Hero().Gold(), 0);
+    Play("travel Spaceship\nuntil Spaceship");
+    Relaunch("MainMenuScene");
+    EXPECT_EQ(Service<Preferences>().GetString("MyCharacter"), damaged);
+}
+
 TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     const auto notice = [] { return At<Text>("_Cameras/StorageNotice/Message").Value; };
     EXPECT_EQ(notice(), "");

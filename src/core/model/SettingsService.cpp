@@ -22,6 +22,10 @@ constexpr std::string_view VolumeKey = "Settings_Volume";
 
 /// What a run knows of the stored progress.
 struct SavedGameState {
+    /// Whether the records in memory may be written over a saved game: they were read from it, or started afresh by
+    /// a new game, or there was no saved game to write over. A hero made for a scene that the run started in is not.
+    bool OwnsSave = false;
+    bool HasWarnedOfStrangers = false;
     /// Since the start, the progress is the backup's, because the newest save could not be read.
     bool IsOlderSave = false;
 };
@@ -110,7 +114,14 @@ void SettingsService::SaveGame() {
     const auto game = Service<Container>().Resolve<ZEFGameViewModel>(ZEFGameViewModel::Id);
     if (!game || !game->IsTutorialCompleted())
         return;
-    State().IsOlderSave = false;
+    SavedGameState& state = State();
+    if (!state.OwnsSave && HasSavedGame()) {
+        if (!std::exchange(state.HasWarnedOfStrangers, true))
+            Log::Warning("This hero was neither continued nor started by a new game, so the saved game is kept");
+        return;
+    }
+    state.OwnsSave = true;
+    state.IsOlderSave = false;
     Preferences& preferences = Service<Preferences>();
     Store(HeroKey, *game->Player());
     for (const QuestPtr& quest : game->Quests)
@@ -127,7 +138,7 @@ void SettingsService::SaveGame() {
 
 bool SettingsService::LoadGame() {
     auto& game = ZEFGameViewModel::Instance();
-    if (game.IsTutorialCompleted())
+    if (game.IsTutorialCompleted() && State().OwnsSave)
         return true;
     const Preferences& preferences = Service<Preferences>();
     std::optional<SavedRecords> records;
@@ -148,7 +159,18 @@ bool SettingsService::LoadGame() {
     records->Hero.Restore(*game.Player());
     for (const auto& [quest, record] : records->Quests)
         quest->Read(record);
+    State().OwnsSave = true;
     return true;
+}
+
+void SettingsService::ContinueInFirstScene() {
+    if (!HasSavedGame())
+        return;
+    if (LoadGame())
+        // Only a game past the tutorial is ever saved.
+        ZEFGameViewModel::Instance().IsTutorialCompleted = true;
+    else
+        Log::Warning("The saved game cannot be continued, and this run's hero will not be saved over it");
 }
 
 void SettingsService::ClearGame() {
@@ -171,7 +193,7 @@ void SettingsService::ClearGame() {
     // Only now, or a quest that opens with a collection would count the old backpack.
     ZEFGameController::ResetQuestAvailability(game);
     preferences.DeleteKey(HeroKey);
-    State() = {};
+    State() = {.OwnsSave = true};
     FlushProgress(game);
 }
 

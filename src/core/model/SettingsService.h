@@ -7,11 +7,14 @@ namespace zephyrant {
 /// Keeps the player's progress and the master volume in the preferences.
 class SettingsService : public KernelService {
 public:
-    /// Writes nothing until the tutorial is completed.
+    /// Writes nothing until the tutorial is completed, nor over a saved game that this run's records did not come
+    /// from (by LoadGame or ClearGame).
     static void SaveGame();
     /// Reads the saved progress into the living records, unless this run's own is newer. False when it is damaged:
     /// nothing has changed then, and the game must not go on, or its next save would overwrite what is stored.
     [[nodiscard]] static bool LoadGame();
+    /// For a run that starts in a scene of play rather than at the menu: continues the saved game if there is one.
+    static void ContinueInFirstScene();
     /// Starts a new game: the records as on a fresh install, and the stored progress deleted.
     static void ClearGame();
     static bool HasSavedGame();

@@ -6,6 +6,7 @@
 #include "core/model/SettingsService.h"
 #include "core/model/ZEFGameViewModel.h"
 #include "core/view/LogoFade.h"
+#include "kits/mvvm/Kernel.h"
 #include "kits/mvvm/SceneManagementService.h"
 #include "kits/platformer/CameraController.h"
 #include "kits/platformer/LevelManager.h"
@@ -44,8 +45,18 @@ void StartFollowingHero() {
 
 } // namespace
 
+void GameSceneRoot::KernelLoading() {
+    isFirst_ = !Service<World>().FindComponent<Kernel>();
+    SceneRoot::KernelLoading();
+}
+
 std::string GameSceneRoot::DefaultKernelScene() const {
     return SceneNames::Kernel;
+}
+
+void GameSceneRoot::ContinueIfFirst() const {
+    if (isFirst_)
+        SettingsService::ContinueInFirstScene();
 }
 
 void IntroScene::Arrive() {
@@ -53,7 +64,7 @@ void IntroScene::Arrive() {
 }
 
 void AssetsLoadingScene::KernelLoading() {
-    SceneRoot::KernelLoading();
+    GameSceneRoot::KernelLoading();
     Keep(OnEvent<SceneLoadingEvent>().Subscribe([this](const SceneLoadingEvent& event) {
         if (event.State == SceneState::Loaded && event.Root && event.Name == Name())
             SceneFlowService::Instance().LoadScene(SceneNames::MainMenu);
@@ -82,6 +93,7 @@ void MainMenuScene::Arrive() {
 void VillageScene::Arrive() {
     SceneFlowService::CurrentRootScene() = this;
     HudObjects::ShowCamera(true);
+    ContinueIfFirst();
     ZEFGameViewModel::Instance().IsTutorialCompleted = true;
     for (const char* location : {SceneNames::Village, SceneNames::Spaceship, SceneNames::PurpleJungle})
         SceneFlowService::UnlockScene(location, true);
@@ -93,6 +105,7 @@ void BattleScene::Arrive() {
     for (const auto& [first, second] : PassingLayers)
         Service<Physics>().IgnoreLayerCollision(first, second);
     HudObjects::ShowCamera(true);
+    ContinueIfFirst();
     StartFollowingHero();
 }
 

@@ -6,8 +6,16 @@ namespace zephyrant {
 
 /// What the roots of the five kinds of scene share.
 class GameSceneRoot : public SceneRoot {
+public:
+    void KernelLoading() override;
+
 protected:
     std::string DefaultKernelScene() const override;
+    /// A scene of play that the run starts in continues the saved game, as the menu's Continue would.
+    void ContinueIfFirst() const;
+
+private:
+    bool isFirst_ = false;
 };
 
 template <class Kind>
