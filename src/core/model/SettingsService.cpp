@@ -55,15 +55,18 @@ struct SavedRecords {
     std::vector<std::pair<QuestPtr, SerializerStream>> Quests;
 };
 
-/// Throws SerializationError, naming the key.
-SavedRecords ReadRecords(const ZEFGameViewModel& game, const Preferences::Values& values) {
+using Records = SerializerStream::Records;
+
+/// Throws SerializationError, naming the key. Read with Records::Shared, a nested record that the container holds (a
+/// quest item) takes the stored values, also when a later record is refused.
+SavedRecords ReadRecords(const ZEFGameViewModel& game, const Preferences::Values& values, Records nested) {
     std::string_view key = HeroKey;
     try {
-        SavedRecords records{SavedHero(SerializerStream::FromText(TextAt(values, key)))};
+        SavedRecords records{SavedHero(SerializerStream::FromText(TextAt(values, key), nested))};
         for (const QuestPtr& quest : game.Quests) {
             key = quest->Identifier;
             if (const std::string text = TextAt(values, key); !text.empty())
-                quest->Validate(records.Quests.emplace_back(quest, SerializerStream::FromText(text)).second);
+                quest->Validate(records.Quests.emplace_back(quest, SerializerStream::FromText(text, nested)).second);
         }
         return records;
     } catch (const SerializationError& error) {
@@ -71,9 +74,10 @@ SavedRecords ReadRecords(const ZEFGameViewModel& game, const Preferences::Values
     }
 }
 
+/// Changes nothing that lives.
 bool CanBeRead(const ZEFGameViewModel& game, const Preferences::Values& values) {
     try {
-        ReadRecords(game, values);
+        ReadRecords(game, values, Records::Apart);
         return true;
     } catch (const SerializationError&) {
         return false;
@@ -143,7 +147,9 @@ bool SettingsService::LoadGame() {
     const Preferences& preferences = Service<Preferences>();
     std::optional<SavedRecords> records;
     try {
-        records = ReadRecords(game, preferences.All());
+        // Checked apart first, so that a save that is refused changes no shared record either.
+        ReadRecords(game, preferences.All(), Records::Apart);
+        records = ReadRecords(game, preferences.All(), Records::Shared);
     } catch (const SerializationError& error) {
         Log::Warning("The saved game cannot be loaded: {}", error.what());
         return false;
@@ -207,7 +213,7 @@ void SettingsService::TakeUpOlderSaveIfNeeded() {
     if (!HasSavedGame())
         return;
     try {
-        ReadRecords(game, preferences.All());
+        ReadRecords(game, preferences.All(), Records::Apart);
         return;
     } catch (const SerializationError& error) {
         auto backup = preferences.ReadBackup();

@@ -76,11 +76,12 @@ struct SerializerStream::Json {
         }
     }
 
-    static SerializerStream Nested(std::string_view key, const JsonValue& value) {
+    static SerializerStream Nested(std::string_view key, const JsonValue& value, Records records) {
         if (!value.is_object())
             Refuse(key, "is not a record");
         SerializerStream stream;
         stream.json_->Record = value;
+        stream.records_ = records;
         return stream;
     }
 };
@@ -89,13 +90,14 @@ SerializerStream::SerializerStream(bool isDeep) : json_(std::make_unique<Json>()
 SerializerStream::SerializerStream(SerializerStream&&) noexcept = default;
 SerializerStream::~SerializerStream() = default;
 
-SerializerStream SerializerStream::FromText(std::string_view text) {
+SerializerStream SerializerStream::FromText(std::string_view text, Records records) {
     const auto limitDepth = [](int depth, JsonValue::parse_event_t, JsonValue&) {
         if (depth > DeepestNesting)
             throw SerializationError("the text is nested too deeply");
         return true;
     };
     SerializerStream stream;
+    stream.records_ = records;
     stream.json_->Record = JsonValue::parse(text, limitDepth, /*allow_exceptions=*/false);
     if (!stream.json_->Record.is_object())
         throw SerializationError("the text is not a JSON object");
@@ -181,7 +183,7 @@ void SerializerStream::ReadInto(std::string_view key, Vec3& value) const {
 
 std::shared_ptr<ViewModel> SerializerStream::ReadRecord(std::string_view key, RecordTest fits) const {
     const JsonValue* found = json_->Find(key);
-    return found ? Json::Nested(key, *found).ToRecord(key, fits) : nullptr;
+    return found ? Json::Nested(key, *found, records_).ToRecord(key, fits) : nullptr;
 }
 
 std::vector<std::shared_ptr<ViewModel>> SerializerStream::ReadRecords(std::string_view key, RecordTest fits) const {
@@ -190,7 +192,7 @@ std::vector<std::shared_ptr<ViewModel>> SerializerStream::ReadRecords(std::strin
         if (!found->is_array())
             Refuse(key, "is not a list");
         for (const JsonValue& element : *found)
-            records.push_back(Json::Nested(key, element).ToRecord(key, fits));
+            records.push_back(Json::Nested(key, element, records_).ToRecord(key, fits));
     }
     return records;
 }
@@ -204,7 +206,7 @@ std::shared_ptr<ViewModel> SerializerStream::ToRecord(std::string_view key, Reco
     if (!controller || !fits(*controller->CreateEmpty()))
         Refuse(key, fmt::format("cannot be a \"{}\"", className));
     const auto identifier = Read<std::string>("Identifier");
-    auto record = controller->Resolve(Service<Container>(), identifier);
+    auto record = records_ == Records::Shared ? controller->Resolve(Service<Container>(), identifier) : nullptr;
     if (!record)
         record = controller->CreateViewModel(identifier);
     record->Read(*this);

@@ -27,8 +27,11 @@ public:
     SerializerStream(SerializerStream&&) noexcept;
     ~SerializerStream();
 
+    /// Where the nested records of a text are read to. Apart, each into a new record, never into one that the container
+    /// holds: for reading a text only to see whether it can be read, which must change nothing that lives.
+    enum class Records { Shared, Apart };
     /// Throws SerializationError unless the text is a JSON object.
-    static SerializerStream FromText(std::string_view text);
+    static SerializerStream FromText(std::string_view text, Records records = Records::Shared);
     std::string Text() const;
 
     bool IsDeep() const { return isDeep_; }
@@ -50,7 +53,7 @@ public:
     void Write(std::string_view key, E value) { Write(key, static_cast<int>(value)); }
 
     /// A nested record (a `shared_ptr`), whose stored class must be a T, is read into the one that the container holds
-    /// under its class and identifier, or else into a new one.
+    /// under its class and identifier, or else (and always for a text read with Records::Apart) into a new one.
     template <class T>
     T Read(std::string_view key) const {
         T value{};
@@ -102,6 +105,7 @@ private:
 
     std::unique_ptr<Json> json_;
     bool isDeep_;
+    Records records_ = Records::Shared;
 };
 
 } // namespace zephyrant

@@ -137,6 +137,22 @@ TEST_F(ViewModelTest, StoredTextHasItsFormAndReadsBack) {
     EXPECT_EQ(list.Text(), R"({"Crates":[ {}, {} ]})");
 }
 
+TEST_F(ViewModelTest, ANestedRecordThatTheContainerHoldsIsReadIntoOnlyWhenShared) {
+    const auto held = Service<Container>().Create<Crate>();
+    held->Label = "held";
+    Service<Container>().Register(held, "in");
+    const std::string text = R"({"Inner":{"Identifier":"in", "CLRType":"crates::Crate", "Label":"stored"}})";
+
+    crate->Read(SerializerStream::FromText(text, SerializerStream::Records::Apart));
+    EXPECT_NE(crate->Inner(), held);
+    EXPECT_EQ(crate->Inner()->Label(), "stored");
+    EXPECT_EQ(held->Label(), "held");
+
+    crate->Read(SerializerStream::FromText(text));
+    EXPECT_EQ(crate->Inner(), held);
+    EXPECT_EQ(held->Label(), "stored");
+}
+
 TEST_F(ViewModelTest, DamagedTextIsRefused) {
     const std::string texts[] = {"",
                                  "[]",
