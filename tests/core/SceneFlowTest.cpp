@@ -137,6 +137,39 @@ TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {
     EXPECT_FALSE(Service<World>().IsLoaded("Lair"));
 }
 
+TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
+    struct Case {
+        const char* Damage;
+        std::string Level;
+        const char* Says;
+    };
+    const std::string level = ReadFile(DataPath("levels/Spaceship.tmx")).value();
+    const auto replace = [&](std::string_view from, std::string_view to) {
+        std::string changed = level;
+        return changed.replace(changed.find(from), from.size(), to);
+    };
+    const Case cases[] = {
+        {"cut short", level.substr(0, level.size() / 2), "levels/Spaceship.tmx:"},
+        {"an unknown template", replace("Props/Chest", "Props/Chestnut"), "Props/Chestnut"},
+        {"a malformed field", replace(R"("Chest.ChestLevel" value="3")", R"("Chest.ChestLevel" value="high")"), "high"},
+    };
+    Start("Village");
+    std::vector<std::string> notices;
+    const Subscription watch = Hero().ShowNotification.Subscribe(
+        [&](const ShowNotificationCommand& command) { notices.push_back(command.Argument); });
+    for (const Case& test : cases) {
+        WriteData("levels/Spaceship.tmx", test.Level);
+        Play("travel Spaceship\nwait 1");
+        EXPECT_TRUE(Service<World>().IsLoaded("Village")) << test.Damage;
+        EXPECT_TRUE(IsHudShown()) << test.Damage;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.Says))) << test.Damage;
+        EXPECT_THAT(notices, ElementsAre(ScriptLocalization::Get("Other/Cannot be loaded"))) << test.Damage;
+        notices.clear();
+    }
+    Play("travel Lair\nuntil Lair");
+    EXPECT_THAT(Arrivals, ElementsAre("Village", "Lair"));
+}
+
 TEST_F(SceneFlow, TheVillageHasABannerAndLeavingABattleDrawsForAnAdvertisement) {
     const auto& network = Service<LocalAdNetwork>();
     Launch("Village");

@@ -2,8 +2,10 @@
 
 #include "core/model/HudObjects.h"
 #include "core/model/SceneNames.h"
+#include "core/model/ScriptLocalization.h"
 #include "core/model/SettingsService.h"
 #include "core/model/ZEFGameViewModel.h"
+#include "creatures/model/MyCharacterViewModel.h"
 #include "kits/mvvm/Container.h"
 #include "kits/mvvm/SceneManagementService.h"
 #include "kits/platformer/CameraController.h"
@@ -30,6 +32,19 @@ void PlaceHeroAndCamera(Vec2 position) {
         hero->SetPosition(position);
     if (auto* controller = camera ? camera->GetComponent<CameraController>() : nullptr)
         controller->FollowPlayer();
+}
+
+/// Reads the scene while the current one is still open, so that one which cannot be loaded is refused with a notice and
+/// the player stays. What was read is what the load uses.
+bool CanLoad(const std::string& scene) {
+    try {
+        Service<World>().PrepareScene(scene);
+        return true;
+    } catch (const DataError& error) {
+        Log::Error("\"{}\" cannot be loaded: {}", scene, error.what());
+        MyCharacterViewModel::Instance().ShowNotification.Execute(ScriptLocalization::Get("Other/Cannot be loaded"));
+        return false;
+    }
 }
 
 } // namespace
@@ -60,6 +75,8 @@ void SceneFlowService::LoadScene(const std::string& nextScene, std::optional<Vec
         Log::Warning("There is no scene \"{}\" to travel to", nextScene);
         return;
     }
+    if (!CanLoad(*scene))
+        return;
     UnlockScene(nextScene);
     LoadSceneImpl(*scene, newPosition);
 }

@@ -65,7 +65,9 @@ void World::LoadScene(std::string name, SceneLoad mode) {
 }
 
 void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
-    const auto definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
+    std::shared_ptr<const SceneDefinition> definition = TakePrepared(name);
+    if (!definition)
+        definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
     OpenScene loading{name};
     SceneBuilder builder;
     builder.Build(definition->Objects, definition, loading);
@@ -83,6 +85,24 @@ void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
         loading.Roots.front()->MoveTo(nullptr, scene);
     builder.Activate();
     SceneLoaded.Raise(name);
+}
+
+void World::PrepareScene(const std::string& name) {
+    prepared_.reset();
+    const auto definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
+    OpenScene trial{name};
+    SceneBuilder builder;
+    builder.Build(definition->Objects, definition, trial);
+    // Dormant, so no hook has run; the objects are freed at the end of the frame.
+    while (!trial.Roots.empty())
+        trial.Roots.back()->DestroyNow();
+    preparedName_ = name;
+    prepared_ = definition;
+}
+
+std::shared_ptr<const SceneDefinition> World::TakePrepared(const std::string& name) {
+    std::shared_ptr<const SceneDefinition> prepared = std::exchange(prepared_, nullptr);
+    return prepared && preparedName_ == name ? prepared : nullptr;
 }
 
 void World::UnloadScene(std::string name) {

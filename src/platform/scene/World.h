@@ -7,6 +7,8 @@
 
 namespace zephyrant {
 
+struct SceneDefinition;
+
 struct OpenScene {
     std::string Name;
     std::vector<std::unique_ptr<SceneObject>> Roots;
@@ -32,6 +34,9 @@ public:
     void LoadScene(std::string name, SceneLoad mode = SceneLoad::Replace);
     /// Loads at once and throws DataError; for use between frames.
     void LoadSceneNow(const std::string& name, SceneLoad mode = SceneLoad::Replace);
+    /// Reads the scene and builds it as a trial, throwing DataError where loading it would, so that a scene that cannot
+    /// be loaded is found while the open ones are still there. The next load of that scene takes what was read.
+    void PrepareScene(const std::string& name);
     /// At the start of the next frame, in turn with the loads.
     void UnloadScene(std::string name);
     bool IsLoaded(std::string_view name) const;
@@ -90,6 +95,8 @@ private:
         double Time;
     };
 
+    /// What PrepareScene read, when it is the scene of that name; taken once.
+    std::shared_ptr<const SceneDefinition> TakePrepared(const std::string& name);
     void RunRequests();
     void UnloadNow(std::list<OpenScene>::iterator scene);
     void UnloadAll();
@@ -104,6 +111,8 @@ private:
     std::vector<std::function<void()>> requests_;
     StringMap<std::vector<SceneObject*>> tagged_;
     double loadTime_ = 0;
+    std::string preparedName_;
+    std::shared_ptr<const SceneDefinition> prepared_;
 
     std::vector<DoomedObject> doomedObjects_;
     /// Destroyed, but perhaps still on the call stack: freed at the end of the frame.
