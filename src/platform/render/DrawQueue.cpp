@@ -174,6 +174,8 @@ int DrawQueue::Flush() {
 
 void DrawQueue::Draw(const Batch& batch) const {
     const GLuint program = Service<ShaderPrograms>().Use("Batch", "Batch", DefinesFor(batch.Texture, batch.Vertices));
+    if (program == 0)
+        return;
     glUniform2f(glGetUniformLocation(program, "_ScreenSize"), size_.x, size_.y);
     if (batch.Texture)
         glBindTexture(GL_TEXTURE_2D, batch.Texture);

@@ -104,7 +104,10 @@ void Material::Draw(const Texture* source, int pass) const {
     std::string defines = fmt::format("#define PASS {}\n", pass);
     for (const std::string& keyword : keywords_)
         defines += fmt::format("#define {}\n", keyword);
-    Uniforms uniforms(Service<ShaderPrograms>().Use("Picture", shader_.Name, defines));
+    const GLuint program = Service<ShaderPrograms>().Use("Picture", shader_.Name, defines);
+    if (program == 0)
+        return;
+    Uniforms uniforms(program);
     uniforms.Send("_MainTex", source);
     for (const auto& property : properties_)
         std::visit([&](auto value) { uniforms.Send(property.first, value); }, property.second);

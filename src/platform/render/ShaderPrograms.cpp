@@ -57,9 +57,13 @@ bool ShaderPrograms::Exists(std::string_view fragmentShader) {
 unsigned ShaderPrograms::Use(std::string_view vertex, std::string_view fragment, std::string_view defines) {
     const std::string key = fmt::format("{} {} {}", vertex, fragment, defines);
     auto found = programs_.find(key);
-    if (found == programs_.end())
-        found = programs_.emplace(key, Link(vertex, fragment, defines)).first;
-    glUseProgram(found->second.Name());
+    if (found == programs_.end()) {
+        // A program that failed is kept as none, so that its fault is told once rather than in every frame.
+        found = programs_.emplace(key, GlObject()).first;
+        found->second = Link(vertex, fragment, defines);
+    }
+    if (found->second.Name() != 0)
+        glUseProgram(found->second.Name());
     return found->second.Name();
 }
 

@@ -11,10 +11,12 @@ public:
     static bool Exists(std::string_view fragmentShader);
 
     /// Makes `vertex`.vert with `fragment`.frag current, `defines` placed before both, and returns the program's name.
-    /// Throws DataError with the compiler's message.
+    /// The first time a program cannot be made, throws DataError with the compiler's message; after that gives 0, with
+    /// which the caller draws nothing.
     unsigned Use(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
 
 private:
+    /// An empty one for a program that could not be made.
     StringMap<GlObject> programs_;
 };
 

@@ -113,5 +113,24 @@ TEST_F(CameraTest, ImageEffectsChainThroughPooledTargets) {
     EXPECT_EQ(Service<RenderTargetPool>().IdleCount(), 0);
 }
 
+TEST_F(CameraTest, AShaderThatFailsOnlyWithAKeywordIsToldOnceAndNotInEveryFrame) {
+    WriteData("shaders/Probe.frag", R"(uniform sampler2D _MainTex; in vec2 uv; out vec4 color;
+        void main() {
+            color = texture(_MainTex, uv);
+        #ifdef BROKEN
+            color = nonsense;
+        #endif
+        })");
+    WriteData("materials/Probe.xml", R"(<Material shader="Probe"/>)");
+    Show({});
+    auto& effect = At("Camera").AddComponent<MaterialEffect>();
+    effect.Used = Material::Find("Materials/Probe");
+    effect.Used.SetKeyword("BROKEN", true);
+    for (int frame = 0; frame < 3; ++frame)
+        DrawFrame();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::StartsWith("Camera (MaterialEffect): shaders/Probe.frag: 0:")));
+}
+
 } // namespace
 } // namespace zephyrant
