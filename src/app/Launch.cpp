@@ -2,15 +2,29 @@
 
 #include "app/CommandLine.h"
 #include "app/StopSignals.h"
+#include "platform/base/Files.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/Typefaces.h"
 #include "platform/render/Window.h"
 #include "platform/scene/World.h"
 
 #include <filesystem>
 
 namespace zephyrant {
+
+namespace {
+
+/// What every run needs is read before the first scene, so that data which cannot be loaded stops the start instead of
+/// leaving the game between two scenes. Levels are read as they are travelled to, and shaders when the window opens.
+void CheckData() {
+    Service<Typefaces>().OpenAll();
+    for (const std::string& scene : ListFiles(DataPath("scenes"), ".xml"))
+        Service<World>().PrepareScene(scene);
+}
+
+} // namespace
 
 void LaunchGame(const LaunchOptions& options) {
     if (!std::filesystem::is_directory(DataPath("scenes")))
@@ -23,6 +37,7 @@ void LaunchGame(const LaunchOptions& options) {
         Window::StartVideo();
         Service<SpriteLibrary>().UnpacksAhead = true;
     }
+    CheckData();
     Service<World>().LoadSceneNow(options.Scene);
 }
 
@@ -34,7 +49,8 @@ int RunGame(Application& application, const LaunchOptions& options, bool printsI
     try {
         LaunchGame(options);
         CatchStopSignals();
-        return play();
+        const int status = play();
+        return application.HasFailed() ? ExitStatus::CannotStart : status;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return ExitStatus::CannotStart;

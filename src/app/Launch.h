@@ -21,7 +21,8 @@ void LaunchGame(const LaunchOptions& options);
 
 /// How a program runs the game in its application: prints what the application logs (information only when
 /// `printsInfo`), launches the game, catches the stop signals and hands over to `play`, whose exit status it gives.
-/// What keeps the game from starting, or escapes `play`, is logged and gives ExitStatus::CannotStart.
+/// What keeps the game from starting, or escapes `play`, is logged and gives ExitStatus::CannotStart, as does data that
+/// the application fails on while `play` runs it.
 int RunGame(Application& application, const LaunchOptions& options, bool printsInfo, const std::function<int()>& play);
 
 } // namespace zephyrant

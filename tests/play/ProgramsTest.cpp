@@ -52,6 +52,41 @@ TEST_F(Programs, TroubleIsOneClearLineAndAnExitStatus) {
     }
 }
 
+// Each would otherwise leave the game on its starfield for ever, or log a line in every frame.
+TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
+    struct Case {
+        const char* File;
+        std::function<std::optional<std::string>(std::string)> Damage;
+        const char* Says;
+    };
+    const auto cutShort = [](std::string text) { return text.substr(0, text.size() / 2); };
+    const auto missing = [](const std::string&) { return std::nullopt; };
+    const Case cases[] = {
+        {"catalogues/ItemDescriptors.xml", cutShort, "catalogues/ItemDescriptors.xml:"},
+        {"catalogues/EnemyDescriptors.xml", cutShort, "catalogues/EnemyDescriptors.xml:"},
+        {"catalogues/QuestDescriptors.xml", missing, "QuestDescriptors: "},
+        {"scenes/MainMenuScene.xml",
+         [](std::string text) { return text.replace(text.find("Menus/Menu"), 10, "Menus/Lost"); }, "Menus/Lost"},
+        {"shaders/StarrySky.frag", [](const std::string& text) { return text + "\nvoid broken("; },
+         "shaders/StarrySky.frag: "},
+        {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
+    };
+    for (const Case& test : cases) {
+        const std::string original = ReadFile(DataPath(test.File)).value();
+        if (const auto damaged = test.Damage(original))
+            WriteData(test.File, *damaged);
+        else
+            RemoveData(test.File);
+        const std::string game = fmt::format("SDL_VIDEODRIVER=offscreen timeout 30 ./zephyrant --profile \"$PROFILE\" "
+                                             "--data '{}'",
+                                             Options.DataFolder.string());
+        EXPECT_EQ(Run(game), 2) << test.File;
+        EXPECT_THAT(Output, HasSubstr(test.Says)) << test.File;
+        EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
+        WriteData(test.File, original);
+    }
+}
+
 TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
     const std::string fight = "printf 'until Spaceship\\nhold Right\\nhold Fire\\nwait 4\\npress Jump\\nwait "
                               "6\\nstate' | ./playtest --scene Spaceship --seed 5 -";

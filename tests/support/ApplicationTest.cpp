@@ -84,13 +84,17 @@ void ApplicationTest::Start() {
 }
 
 void ApplicationTest::WriteData(std::string_view relativePath, std::string_view content) {
+    RemoveData(relativePath);
+    std::ofstream(Options.DataFolder / relativePath, std::ios::binary) << content;
+}
+
+void ApplicationTest::RemoveData(std::string_view relativePath) {
     fs::path path = Options.DataFolder;
     for (const fs::path& step : fs::path(relativePath)) {
         Unshare(path);
         path /= step;
     }
     fs::remove(path);
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 void ApplicationTest::RunFrames(int count) {

@@ -28,6 +28,8 @@ protected:
 
     /// Adds or replaces a data file, e.g. "templates/Crate.xml". The shipped file is not touched.
     void WriteData(std::string_view relativePath, std::string_view content);
+    /// Takes a data file away, as WriteData would replace it.
+    void RemoveData(std::string_view relativePath);
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);

@@ -23,7 +23,7 @@ void RunFrames(long count) {
 }
 
 void RunUntil(const std::function<bool()>& isDone, std::string_view what) {
-    for (double waited = 0; !isDone(); waited += Playtest::FrameSeconds) {
+    for (double waited = 0; !isDone() && !Application::Current().IsQuitRequested(); waited += Playtest::FrameSeconds) {
         if (waited > LongestWaitForScene)
             throw std::runtime_error(fmt::format("{} has not loaded after {} s", what, LongestWaitForScene));
         RunFrames(1);
@@ -100,7 +100,8 @@ std::string Playtest::Travel(std::string_view scene) {
     if (!World::FindScene(scene))
         ThrowMalformed(scene, "a scene");
     RunUntil([&] { return Kernel::IsLoaded() && !scene_.empty(); }, "the scene to leave");
-    SceneFlowService::Instance().LoadScene(std::string(scene));
+    if (!Application::Current().IsQuitRequested())
+        SceneFlowService::Instance().LoadScene(std::string(scene));
     return {};
 }
 

@@ -7,7 +7,7 @@ namespace zephyrant {
 DataNode Catalogue::Load(std::string_view name) {
     const auto file = VelkResource::Find<TextFile>(Res::TextFile, name);
     if (!file)
-        throw DataError(std::string(name) + ": the resource registry has no such text");
+        throw DataError(std::string(name) + ": the resource registry has no such text, or its file is missing");
     return DataNode::FromText(file.Text(), file.Path);
 }
 

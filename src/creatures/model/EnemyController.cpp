@@ -17,6 +17,12 @@ const StringMap<EnemyDescriptor>& EnemyController::Descriptors() {
     return *descriptorsCache_;
 }
 
+void EnemyController::Setup() {
+    ControllerOf::Setup();
+    // Now rather than at the first enemy, so that a damaged catalogue stops the start instead of each enemy's arrival.
+    Descriptors();
+}
+
 void EnemyController::InitializeEnemyProperties(EnemyViewModel& enemy) {
     if (!enemy.Name().empty())
         if (const auto row = Descriptors().find(enemy.Name()); row != Descriptors().end())

@@ -11,8 +11,10 @@ class EnemyController : public ControllerOf<EnemyViewModel, AbstractCreatureCont
 public:
     static EnemyController& Instance();
 
-    /// Read on first use. Throws DataError.
+    /// Read at set-up, with the other catalogues. Throws DataError.
     const StringMap<EnemyDescriptor>& Descriptors();
+
+    void Setup() override;
 
     /// Stamps the row that the enemy's `Name` names, if there is one, which also heals and revives it. In any case
     /// the enemy joins the root's `Enemies` until it dies.

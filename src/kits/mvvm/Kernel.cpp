@@ -41,14 +41,22 @@ void Kernel::OnStart() {
 }
 
 Routine Kernel::Load() {
-    for (const auto& registrar : ComponentsOf<SystemRegistrar>(Object().GetScene()))
-        registrar->Load();
     const auto services = ComponentsOf<KernelService>(Object().GetScene());
-    for (const auto& service : services)
-        Register(*service);
-
-    for (const auto& controller : Service<Container>().Controllers())
-        controller->Setup();
+    bool isReady = true;
+    try {
+        for (const auto& registrar : ComponentsOf<SystemRegistrar>(Object().GetScene()))
+            registrar->Load();
+        for (const auto& service : services)
+            Register(*service);
+        for (const auto& controller : Service<Container>().Controllers())
+            controller->Setup();
+    } catch (const DataError& error) {
+        // What the rules read as they are set up is the game itself: without it there is nothing to play.
+        Application::Current().Fail(error.what());
+        isReady = false;
+    }
+    if (!isReady)
+        co_return;
     for (const auto& service : services) {
         service->Guard([&] { service->Setup(); });
         try {

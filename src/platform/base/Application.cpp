@@ -39,10 +39,16 @@ void Application::RunFrame(double realSeconds) {
 
 void Application::Quit() {
     quitRequested_ = true;
-    if (std::exchange(hasQuit_, true))
+    if (std::exchange(hasQuit_, true) || hasFailed_)
         return;
     Log::Guard([&] { Quitting.Raise(); });
     Log::Guard([&] { Flushing.Raise(); });
+}
+
+void Application::Fail(std::string_view reason) {
+    Log::Error("{}", reason);
+    hasFailed_ = true;
+    quitRequested_ = true;
 }
 
 void Application::SetPaused(bool paused) {

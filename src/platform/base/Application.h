@@ -60,8 +60,12 @@ public:
     /// Asks whoever runs the frames to stop and call Quit.
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
-    /// Raises Quitting and then Flushing, once.
+    /// Raises Quitting and then Flushing, once; not after Fail.
     void Quit();
+    /// Ends the run for data that it cannot go on without: logs the reason as an error and asks whoever runs the frames
+    /// to stop. Nothing is saved on the way out, since what was loaded is not the whole game.
+    void Fail(std::string_view reason);
+    bool HasFailed() const { return hasFailed_; }
     /// The application went into the background, or came back.
     void SetPaused(bool paused);
 
@@ -125,6 +129,7 @@ private:
     std::vector<OwnedService> services_;
     bool quitRequested_ = false;
     bool hasQuit_ = false;
+    bool hasFailed_ = false;
     bool paused_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/base/Application.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
-#include "platform/base/ScopeExit.h"
 
 #include <GLES3/gl3.h>
 
@@ -12,7 +11,13 @@ namespace {
 
 using InfoLog = std::array<char, 1024>;
 
-void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
+/// A compiler tells each fault on a line of its own; the first is the one to fix first.
+std::string_view FirstLine(std::string_view log) {
+    return Trim(log.substr(0, log.find('\n')));
+}
+
+/// The caller deletes the shader, which lives on in a program that it is attached to.
+GLuint Compile(GLenum stage, const std::string& file, std::string_view defines) {
     const auto body = ReadFile(DataPath(file));
     if (!body)
         throw DataError(file + ": cannot be read");
@@ -20,7 +25,6 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
     const char* text = source.c_str();
 
     const GLuint shader = glCreateShader(stage);
-    const ScopeExit release([shader] { glDeleteShader(shader); });
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
@@ -28,9 +32,16 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
     if (!compiled) {
         InfoLog log{};
         glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        throw DataError(fmt::format("{}: {}", file, log.data()));
+        glDeleteShader(shader);
+        throw DataError(fmt::format("{}: {}", file, FirstLine(log.data())));
     }
+    return shader;
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
+    const GLuint shader = Compile(stage, file, defines);
     glAttachShader(program, shader);
+    glDeleteShader(shader);
 }
 
 GlObject Link(std::string_view vertex, std::string_view fragment, std::string_view defines) {
@@ -43,12 +54,19 @@ GlObject Link(std::string_view vertex, std::string_view fragment, std::string_vi
     if (!linked) {
         InfoLog log{};
         glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
-        throw DataError(fmt::format("shaders/{}.frag: {}", fragment, log.data()));
+        throw DataError(fmt::format("shaders/{}.frag: {}", fragment, FirstLine(log.data())));
     }
     return program;
 }
 
 } // namespace
+
+void ShaderPrograms::CompileAll() {
+    // As a material's first pass: a material always says which pass it draws.
+    for (const auto& [extension, stage] : {std::pair(".vert", GL_VERTEX_SHADER), {".frag", GL_FRAGMENT_SHADER}})
+        for (const std::string& name : ListFiles(DataPath("shaders"), extension))
+            glDeleteShader(Compile(stage, fmt::format("shaders/{}{}", name, extension), "#define PASS 0\n"));
+}
 
 bool ShaderPrograms::Exists(std::string_view fragmentShader) {
     return std::filesystem::exists(DataPath(fmt::format("shaders/{}.frag", fragmentShader)));

@@ -10,6 +10,10 @@ class ShaderPrograms {
 public:
     static bool Exists(std::string_view fragmentShader);
 
+    /// Compiles each file by itself, so that one that cannot be compiled stops the start rather than failing whenever
+    /// it is drawn with. Throws DataError with the file and the compiler's message.
+    static void CompileAll();
+
     /// Makes `vertex`.vert with `fragment`.frag current, `defines` placed before both, and returns the program's name.
     /// The first time a program cannot be made, throws DataError with the compiler's message; after that gives 0, with
     /// which the caller draws nothing.

@@ -41,6 +41,11 @@ Typefaces::Typefaces() {
     library_.reset(library);
 }
 
+void Typefaces::OpenAll() {
+    for (std::size_t face = 0; face < typefaces_.size(); ++face)
+        Open(static_cast<FontFace>(face));
+}
+
 Typefaces::Typeface& Typefaces::Open(FontFace face) {
     Typeface& typeface = typefaces_.at(static_cast<std::size_t>(face));
     if (typeface.Face)

@@ -42,6 +42,9 @@ public:
 
     Typefaces();
 
+    /// Opens every face now, so that a font that cannot be read stops the start rather than failing in every frame's
+    /// text. Throws DataError.
+    void OpenAll();
     const Metrics& MetricsOf(FontFace face) { return Open(face).Measures; }
     float Advance(FontFace face, char32_t character, char32_t previous);
     GlyphBitmap Rasterise(const GlyphRequest& request);

@@ -4,6 +4,7 @@
 #include "platform/render/Batcher.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ShaderPrograms.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/WindowEvents.h"
 #include "platform/render/WindowIcon.h"
@@ -97,6 +98,7 @@ void Window::Create(const WindowOptions& options) {
     hasVsync_ = SDL_GL_SetSwapInterval(1) == 0;
     glDisable(GL_DITHER);
     screen.GraphicsDevice = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    ShaderPrograms::CompileAll();
     batcher_ = std::make_unique<Batcher>();
     MeasureScreen();
 }

@@ -27,7 +27,7 @@ struct WindowOptions {
 class Window {
 public:
     /// Opens at the size of the Screen and stays open until the application ends. Throws std::runtime_error with one
-    /// line for the player when there is no display or no OpenGL ES 3.0.
+    /// line for the player when there is no display or no OpenGL ES 3.0, or a shader cannot be compiled.
     static Window& Open(const WindowOptions& options);
     /// Connects to the display, as Open does if nothing has yet. Throws as Open does.
     static void StartVideo(bool offscreen = false);
