@@ -46,7 +46,8 @@ protected:
 
     /// How opaque a picture is drawn: its own alpha times what it takes from the objects that hold it.
     static float ShownAlpha(const Image& picture) {
-        const UiNode* node = Service<UiSystem>().Tree().Find(picture.Object());
+        const UiTree tree = Service<UiSystem>().Tree();
+        const UiNode* node = tree.Find(picture.Object());
         return node ? node->Alpha * picture.Color.A : 0;
     }
 
@@ -322,11 +323,12 @@ TEST_F(HudTest, TheFourAbilitySlotsLieApartFromEachOtherAndFromTheOtherButtonsBy
             Service<Input>().Devices().FeedKeyTap(Key::LeftShift);
         }
         SettleUi();
+        const UiTree tree = Service<UiSystem>().Tree();
         std::vector<std::pair<std::string, Rect>> shown;
         for (const char* button : {"Abilities/Ability1Button", "Abilities/Ability2Button", "Abilities/Ability3Button",
                                    "Abilities/Ability4Button", "Abilities/AttackButton", "Abilities/JumpButton",
                                    "MedKit", "Moves/ActionButton"}) {
-            const UiNode* node = Service<UiSystem>().Tree().Find(Part(button));
+            const UiNode* node = tree.Find(Part(button));
             ASSERT_TRUE(node && node->Alpha > 0) << button;
             const Rect place = node->Place.Bounds();
             EXPECT_EQ(screen.Intersection(place), place) << button;

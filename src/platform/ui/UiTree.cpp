@@ -57,7 +57,7 @@ void UiTree::Add(UiNode node, std::vector<UiNode>& raised) {
     }
 }
 
-const UiNode* UiTree::Find(const SceneObject& object) const {
+const UiNode* UiTree::Find(const SceneObject& object) const& {
     const auto found = std::ranges::find(nodes_, &object, &UiNode::Object);
     return found == nodes_.end() ? nullptr : &*found;
 }

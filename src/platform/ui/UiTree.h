@@ -23,8 +23,11 @@ class UiTree {
 public:
     explicit UiTree(const std::vector<Handle<Canvas>>& canvases);
 
-    const std::vector<UiNode>& Nodes() const { return nodes_; }
-    const UiNode* Find(const SceneObject& object) const;
+    /// Both point into the tree, so a tree that is about to go gives neither.
+    const std::vector<UiNode>& Nodes() const& { return nodes_; }
+    const std::vector<UiNode>& Nodes() const&& = delete;
+    const UiNode* Find(const SceneObject& object) const&;
+    const UiNode* Find(const SceneObject& object) const&& = delete;
     /// The frontmost object that takes a pointer at that point, or null.
     SceneObject* HitTest(Vec2 screenPoint) const;
 
