@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace zephyrant {
 
@@ -30,7 +31,7 @@ void Container::RegisterController(std::shared_ptr<Controller> controller) {
     if (earlier == controllers_.end())
         controllers_.push_back(std::move(controller));
     else
-        *earlier = std::move(controller);
+        replaced_.push_back(std::exchange(*earlier, std::move(controller)));
 }
 
 Controller& Container::ControllerFor(std::type_index recordType) const {

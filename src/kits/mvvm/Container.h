@@ -72,6 +72,8 @@ private:
 
     /// Declared first so that controllers outlive the records whose commands they handle.
     std::vector<std::shared_ptr<Controller>> controllers_;
+    /// Those that a later registration took the place of: records that they made still call them.
+    std::vector<std::shared_ptr<Controller>> replaced_;
     std::unordered_map<std::type_index, std::vector<Entry>> entries_;
 };
 
