@@ -21,26 +21,30 @@ void AbilityStrategies::Bind(View& view, MyCharacterViewModel& hero) {
         [this, &hero](const AbilityPtr& ability) { StrategyOf(*ability).OnAbilityRemoved(hero); });
 }
 
-IAbilityStrategy& AbilityStrategies::StrategyOf(const CreatureAbilityViewModel& ability) const {
+const Handle<ViewAttachment>& AbilityStrategies::EntryOf(const CreatureAbilityViewModel& ability) const {
     const std::string& name = ability.Descriptor().Name;
-    const auto entry = table_.find(name);
-    if (auto* strategy = entry == table_.end() ? nullptr : dynamic_cast<IAbilityStrategy*>(entry->second.Get()))
-        return *strategy;
+    if (const auto entry = table_.find(name);
+        entry != table_.end() && dynamic_cast<IAbilityStrategy*>(entry->second.Get()))
+        return entry->second;
     throw std::runtime_error(fmt::format("the ability \"{}\" has no strategy", name));
+}
+
+IAbilityStrategy& AbilityStrategies::StrategyOf(const CreatureAbilityViewModel& ability) const {
+    return dynamic_cast<IAbilityStrategy&>(*EntryOf(ability));
 }
 
 void AbilityStrategies::Fill(Slot& slot, const AbilityPtr& ability, View& view, MyCharacterViewModel& hero) const {
     slot.Uses.Dispose();
-    if (IAbilityStrategy* previous = std::exchange(slot.Strategy, nullptr))
+    if (auto* previous = dynamic_cast<IAbilityStrategy*>(std::exchange(slot.Strategy, {}).Get()))
         previous->OnAbilityRemoved(hero);
     if (!ability)
         return;
 
-    slot.Strategy = &StrategyOf(*ability);
-    slot.Uses = ability->Execute.Subscribe([&slot, &view, &hero, &used = *ability](const ExecuteCommand&) {
-        view.Guard([&] { slot.Strategy->ExecuteAbility(hero, used); });
+    slot.Strategy = EntryOf(*ability);
+    slot.Uses = ability->Execute.Subscribe([this, &view, &hero, &used = *ability](const ExecuteCommand&) {
+        view.Guard([&] { StrategyOf(used).ExecuteAbility(hero, used); });
     });
-    slot.Strategy->OnAbilitySelected(hero, *ability);
+    StrategyOf(*ability).OnAbilitySelected(hero, *ability);
 }
 
 } // namespace zephyrant

@@ -18,11 +18,13 @@ public:
 
 private:
     struct Slot {
-        IAbilityStrategy* Strategy = nullptr;
+        /// Empty once the strategy is destroyed, which a console command can do at any time.
+        Handle<ViewAttachment> Strategy;
         Subscription Uses;
     };
 
-    /// Throws when the ability has none.
+    /// Throws when the ability has none, also when it has been destroyed.
+    const Handle<ViewAttachment>& EntryOf(const CreatureAbilityViewModel& ability) const;
     IAbilityStrategy& StrategyOf(const CreatureAbilityViewModel& ability) const;
     void Fill(Slot& slot, const AbilityPtr& ability, View& view, MyCharacterViewModel& hero) const;
 
