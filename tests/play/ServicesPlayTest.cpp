@@ -1,4 +1,5 @@
 #include "core/model/HudObjects.h"
+#include "core/model/SceneFlowService.h"
 #include "core/model/ZEFGameViewModel.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "kits/mvvm/Kernel.h"
@@ -14,6 +15,9 @@
 #include "services/advertising/AppodealAdapter.h"
 #include "services/advertising/GDPRConsent.h"
 #include "support/Clicking.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zephyrant {
 namespace {
@@ -256,6 +260,113 @@ TEST_P(DestroyCommandTest, TheGameOutlivesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, DestroyCommandTest,
                          testing::Values("Hero", "Kernel", "_Cameras", "HUD", "Spaceship", "Services", "GamesService"));
+
+struct Journey {
+    std::string Home;
+    std::string Away;
+    /// Opens panels before anything is destroyed, so that their parts are found too, and again after.
+    std::string_view Opening;
+
+    friend void PrintTo(const Journey& journey, std::ostream* out) {
+        *out << journey.Home << " and " << journey.Away << (journey.Opening.empty() ? "" : ", with panels open");
+    }
+};
+
+class DestroyAnythingTest : public PlayTest, public testing::WithParamInterface<Journey> {
+protected:
+    /// The shortest path by which the console's DESTROY finds each active object, for all that it can find at all.
+    static std::vector<std::string> Reachable() {
+        const World& world = Service<World>();
+        std::vector<std::string> found;
+        for (SceneObject* root : world.Roots())
+            for (SceneObject* object : root->Subtree(/*includeInactive=*/false)) {
+                std::string path;
+                for (const SceneObject* step = object; step && step->Name().find(' ') == std::string::npos;
+                     step = step->Parent()) {
+                    path = path.empty() ? step->Name() : step->Name() + "/" + path;
+                    if (world.Find(path) == object) {
+                        found.push_back(path);
+                        break;
+                    }
+                }
+            }
+        return found;
+    }
+
+    /// Fights, and opens each panel and closes it again.
+    void PlayOn() {
+        static constexpr std::string_view Script =
+            "wait 0.3\nhold Right\nhold Fire\nwait 0.5\nrelease Right\nrelease Fire\n"
+            "press Ability1\npress Heal\npress Use\nwait 0.3\npress UICancel\n"
+            "press Inventory\nwait 0.3\npress UICancel\npress Abilities\nwait 0.3\n"
+            "press UICancel\npress QuestLog\nwait 0.3\npress UICancel\npress Map\n"
+            "wait 0.3\npress UICancel\npress UIMenuPause\nwait 0.3\npress UIMenuPause";
+        TryToPlay(Script);
+    }
+
+    /// A line that fails, for a control or a scene that is gone, is passed over.
+    void TryToPlay(std::string_view script) {
+        for (const std::string_view line : Split(script, "\n"))
+            try {
+                Play(line);
+            } catch (const std::exception&) {
+            }
+    }
+
+    void TryToTravel(const std::string& scene) {
+        try {
+            SceneFlowService::Instance().LoadScene(scene);
+        } catch (const std::exception&) {
+        }
+        (void)RunUntil([&] { return Service<World>().IsLoaded(scene); }, 10);
+        PlayOn();
+    }
+
+    /// The exit status of a copy of this process that destroys the object, plays on and travels there and back. What
+    /// the copy logs is not looked at: the game may complain of its loss.
+    int OutliveInACopy(const std::string& path, const Journey& journey) {
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(120);
+            const bool destroyed = Play("console DESTROY " + path).starts_with("Destroyed");
+            TryToPlay("press UICancel\nwait 0.3\npress UICancel\nwait 0.3\npress UICancel\nwait 0.3");
+            TryToPlay(journey.Opening);
+            PlayOn();
+            TryToTravel(journey.Away);
+            TryToTravel(journey.Home);
+            std::_Exit(destroyed ? 0 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    }
+};
+
+TEST_P(DestroyAnythingTest, TheGameOutlivesAnyObjectThatTheConsoleCanReachSlow) {
+    Launch(GetParam().Home);
+    Play("wait 0.5");
+    std::vector<std::string> paths = Reachable();
+    if (!GetParam().Opening.empty()) {
+        // Only what the panels show: the rest is the journey without them.
+        const std::vector<std::string> closed = std::exchange(paths, {});
+        Play(GetParam().Opening);
+        std::ranges::copy_if(Reachable(), std::back_inserter(paths),
+                             [&](const std::string& path) { return std::ranges::find(closed, path) == closed.end(); });
+    }
+    EXPECT_GT(paths.size(), 50U);
+    for (const std::string& path : paths) {
+        const int status = OutliveInACopy(path, GetParam());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "DESTROY " << path << ": " << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "exit status ")
+            << (WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DestroyAnythingTest,
+                         testing::Values(Journey{"Village", "Purple jungle"}, Journey{"Purple jungle", "Village"},
+                                         Journey{"Village", "Purple jungle",
+                                                 "press UIMenuPause\nwait 0.3\nclick OptionsButton\nwait 0.3\n"
+                                                 "click ControlsButton\nwait 0.3"}));
 
 } // namespace
 } // namespace zephyrant

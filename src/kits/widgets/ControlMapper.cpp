@@ -65,7 +65,7 @@ void ControlMapper::ShowBindings() const {
     for (const ActionBinding& action : Service<Input>().Map().Actions())
         if (SceneObject* row = Rows->Find(action.Name))
             for (const BindingSlot slot : EnumValues<BindingSlot>())
-                row->Require(EnumName(slot)).GetComponentInChildren<Text>()->Value = KeyCaption(action.In(slot));
+                row->Require(EnumName(slot)).RequireComponentInChildren<Text>().Value = KeyCaption(action.In(slot));
 }
 
 Routine ControlMapper::Capture(std::string action, BindingSlot slot) {

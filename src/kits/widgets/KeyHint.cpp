@@ -34,7 +34,7 @@ void KeyHint::Show() const {
             hint += (hint.empty() ? "" : " / ") + KeyCaption(key);
     if (auto* group = GetComponent<CanvasGroup>())
         group->Alpha = hint.empty() ? 0 : 1;
-    Object().GetComponentInChildren<Text>()->Value = hint;
+    Object().RequireComponentInChildren<Text>().Value = hint;
 }
 
 } // namespace zephyrant

@@ -168,8 +168,8 @@ void SceneObject::Release(Component& component) {
     Service<World>().deadComponents_.push_back(Take(components_, &component));
 }
 
-void SceneObject::ThrowMissing(const std::type_info& type) const {
-    throw std::runtime_error(fmt::format("{} has no {}", Path(), TypeName(type)));
+void SceneObject::ThrowMissing(const std::type_info& type, std::string_view where) const {
+    throw std::runtime_error(fmt::format("{} has no {}{}", Path(), TypeName(type), where));
 }
 
 SceneObject::List& SceneObject::Siblings() const {

@@ -168,6 +168,15 @@ public:
         return found;
     }
 
+    /// As GetComponentInChildren, but throws when there is none: for a part that the object's own data puts there, and
+    /// that may still have been destroyed since.
+    template <class T>
+    T& RequireComponentInChildren(bool includeInactive = false) const {
+        if (T* found = GetComponentInChildren<T>(includeInactive))
+            return *found;
+        ThrowMissing(typeid(T), " on or below it");
+    }
+
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
         std::vector<T*> found;
@@ -196,7 +205,7 @@ private:
     void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
     static void Wake(Component& component);
     void Release(Component& component);
-    [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    [[noreturn]] void ThrowMissing(const std::type_info& type, std::string_view where = {}) const;
 
     List& Siblings() const;
     std::unique_ptr<SceneObject> Detach();

@@ -36,7 +36,7 @@ void Dropdown::Activate() {
 void Dropdown::AddItem(int index) {
     SceneObject& item = Item.Instantiate({.Parent = List.Get()});
     item.SetName(Options[index]);
-    item.GetComponentInChildren<Text>()->Value = Options[index];
+    item.RequireComponentInChildren<Text>().Value = Options[index];
     Toggle& toggle = item.RequireComponent<Toggle>();
     toggle.SetOnSilently(index == value_);
     if (index == value_)

@@ -137,6 +137,13 @@ TEST_F(UiTest, SliderAndDropdownWorkByPointerAndKeys) {
     EXPECT_THAT(Clicked, ElementsAre());
 }
 
+TEST_F(UiTest, ADropdownWhoseItemHasNoTextSaysSoWhenItUnfolds) {
+    WriteData("templates/Bare.xml", R"(<Object name="Bare"><UiRect Size="300,46"/><Toggle/></Object>)");
+    Show(R"(<Object name="Choice" template="Ui/Dropdown" Dropdown.Options="One; Two" Dropdown.Item="Bare"/>)");
+    Click("Choice");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Ui/Choice/Popup/List/One has no Text on or below it")));
+}
+
 TEST_F(UiTest, AScrollViewIsFlungWithinItsEdgesAndFollowsTheSelection) {
     Show(R"(<Object name="View"><UiRect Size="400,300" Clip="true"/><ScrollView Content="Map"/><FocusScope/>
               <Object name="Map"><UiRect Size="1000,300"/>
