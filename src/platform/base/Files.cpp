@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace zephyrant {
@@ -60,16 +61,12 @@ void BackUp(const fs::path& path, const fs::path& backup) {
     fs::rename(pending, backup);
 }
 
-} // namespace
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return std::nullopt;
-    const ScopeExit close([&] { ::close(file); });
+/// The rest of an open file, or more than `maxBytes` of it when it is longer; nothing when a read fails, and errno
+/// then says why.
+std::optional<std::string> ReadRest(int file, std::uintmax_t maxBytes) {
     std::string content;
     std::array<char, 65536> block;
-    for (;;) {
+    while (content.size() <= maxBytes) {
         const ssize_t count = ::read(file, block.data(), block.size());
         if (count == 0)
             return content;
@@ -78,6 +75,17 @@ std::optional<std::string> ReadFile(const fs::path& path) {
         else if (errno != EINTR)
             return std::nullopt;
     }
+    return content;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    const ScopeExit close([&] { ::close(file); });
+    return ReadRest(file, std::numeric_limits<std::uintmax_t>::max());
 }
 
 UnreadableFile::UnreadableFile(const fs::path& path, std::string reason)
@@ -107,19 +115,12 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t 
     if (::fstat(file, &status) != 0)
         fail();
     check(status);
-    std::string content;
-    std::array<char, 65536> block;
-    for (;;) {
-        const ssize_t count = ::read(file, block.data(), block.size());
-        if (count == 0)
-            return content;
-        if (count > 0)
-            content.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            fail();
-        if (content.size() > maxBytes)
-            throw UnreadableFile(path, fmt::format("larger than {} bytes", maxBytes));
-    }
+    std::optional<std::string> content = ReadRest(file, maxBytes);
+    if (!content)
+        fail();
+    if (content->size() > maxBytes)
+        throw UnreadableFile(path, fmt::format("larger than {} bytes", maxBytes));
+    return content;
 }
 
 void WriteFileDurably(const fs::path& path, std::string_view content, const fs::path& backup) {
