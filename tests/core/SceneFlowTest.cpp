@@ -30,6 +30,11 @@ protected:
                 Arrivals.push_back(event.Name);
         };
         Service<EventBus>().Subscribe<SceneLoadingEvent>(noteArrival).Detach();
+        noteUnlocks_ =
+            Service<LocalAnalytics>().Recorded.Subscribe([this](const std::string& name, const AnalyticsData& data) {
+                if (name == "SceneUnlocked")
+                    Unlocked.push_back(std::get<std::string>(data.at(0).second));
+            });
         Launch(scene);
         GlobalGameService::Instance().AdvertisementDisabled = true;
     }
@@ -38,6 +43,11 @@ protected:
     static bool IsHudShown() { return At("_Cameras/GUI Camera").IsActive(); }
 
     std::vector<std::string> Arrivals;
+    /// The places that "SceneUnlocked" names, from the start on.
+    std::vector<std::string> Unlocked;
+
+private:
+    Subscription noteUnlocks_;
 };
 
 TEST_F(SceneFlow, RunsFromTheLogosThroughTheMovieToTheTutorial) {
@@ -66,12 +76,6 @@ TEST_F(SceneFlow, TheTwoSceneEventsLeadToTheMainMenuToo) {
 }
 
 TEST_F(SceneFlow, AChangeUnlocksSavesAndPlacesTheHero) {
-    std::vector<std::string> unlocked;
-    const Subscription watch =
-        Service<LocalAnalytics>().Recorded.Subscribe([&](const std::string& name, const AnalyticsData& data) {
-            if (name == "SceneUnlocked")
-                unlocked.push_back(std::get<std::string>(data.at(0).second));
-        });
     Start("Village");
     Flow().LoadScene("Lair", Vec2(20, 15));
     EXPECT_TRUE(SettingsService::HasSavedGame());
@@ -84,16 +88,10 @@ TEST_F(SceneFlow, AChangeUnlocksSavesAndPlacesTheHero) {
     EXPECT_TRUE(Game().Enemies.IsEmpty());
     Play("until Lair");
     EXPECT_GT(glm::distance(HeroObject().Position(), Vec2(20, 15)), 1);
-    EXPECT_THAT(unlocked, ElementsAre("Village", "Spaceship", "Purple jungle", "Lair"));
+    EXPECT_THAT(Unlocked, ElementsAre("Village", "Spaceship", "Purple jungle", "Lair"));
 }
 
 TEST_F(SceneFlow, ANameInAnyLetterCaseUnlocksItsPlaceAsWrittenAndArrivesInItsScene) {
-    std::vector<std::string> unlocked;
-    const Subscription watch =
-        Service<LocalAnalytics>().Recorded.Subscribe([&](const std::string& name, const AnalyticsData& data) {
-            if (name == "SceneUnlocked")
-                unlocked.push_back(std::get<std::string>(data.at(0).second));
-        });
     Start("Spaceship");
     const struct {
         const char* Asked;
@@ -107,9 +105,9 @@ TEST_F(SceneFlow, ANameInAnyLetterCaseUnlocksItsPlaceAsWrittenAndArrivesInItsSce
     };
     for (const auto& [asked, sent, arrival] : cases) {
         SCOPED_TRACE(asked);
-        unlocked.clear();
+        Unlocked.clear();
         Play(fmt::format("travel {}", asked));
-        EXPECT_EQ(unlocked, sent);
+        EXPECT_EQ(Unlocked, sent);
         Play(fmt::format("until {}", arrival));
     }
     EXPECT_THROW(Play("travel purple"), std::runtime_error);
