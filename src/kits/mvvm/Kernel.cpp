@@ -42,7 +42,6 @@ void Kernel::OnStart() {
 
 Routine Kernel::Load() {
     const auto services = ComponentsOf<KernelService>(Object().GetScene());
-    bool isReady = true;
     try {
         for (const auto& registrar : ComponentsOf<SystemRegistrar>(Object().GetScene()))
             registrar->Load();
@@ -53,10 +52,8 @@ Routine Kernel::Load() {
     } catch (const DataError& error) {
         // What the rules read as they are set up is the game itself: without it there is nothing to play.
         Application::Current().Fail(error.what());
-        isReady = false;
-    }
-    if (!isReady)
         co_return;
+    }
     for (const auto& service : services) {
         service->Guard([&] { service->Setup(); });
         try {
