@@ -18,10 +18,13 @@ namespace {
 
 /// What every run needs is read before the first scene, so that data which cannot be loaded stops the start instead of
 /// leaving the game between two scenes. Levels are read as they are travelled to, and shaders when the window opens.
-void CheckData() {
+/// The first scene is prepared last, so that its load takes what was read.
+void CheckData(const std::string& firstScene) {
     Service<Typefaces>().OpenAll();
     for (const std::string& scene : ListFiles(DataPath("scenes"), ".xml"))
-        Service<World>().PrepareScene(scene);
+        if (scene != firstScene)
+            Service<World>().PrepareScene(scene);
+    Service<World>().PrepareScene(firstScene);
 }
 
 } // namespace
@@ -37,7 +40,7 @@ void LaunchGame(const LaunchOptions& options) {
         Window::StartVideo();
         Service<SpriteLibrary>().UnpacksAhead = true;
     }
-    CheckData();
+    CheckData(options.Scene);
     Service<World>().LoadSceneNow(options.Scene);
 }
 
