@@ -1,11 +1,16 @@
 #include "core/model/HudObjects.h"
 #include "core/model/SceneFlowService.h"
+#include "core/model/ScriptLocalization.h"
 #include "core/model/SettingsService.h"
 #include "core/view/AdvertisementRewards.h"
+#include "core/view/GlobalGameService.h"
 #include "creatures/model/EnemyController.h"
 #include "creatures/model/MyCharacterViewModel.h"
+#include "kits/localization/Localization.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "play/PlayTest.h"
 #include "quests/model/QuestViewModel.h"
@@ -49,6 +54,18 @@ protected:
         const UiTree tree = Service<UiSystem>().Tree();
         const UiNode* node = tree.Find(picture.Object());
         return node ? node->Alpha * picture.Color.A : 0;
+    }
+
+    /// The on-screen buttons as they are laid out for fingers, or for keys, a gamepad and a mouse.
+    static void UseLayout(bool isTouched) {
+        const Vec2 middle = Canvas::ScreenPlace().Bounds().Center();
+        if (isTouched) {
+            Service<Input>().Devices().FeedPointer(1, middle, true);
+            Service<Input>().Devices().FeedPointer(1, middle, false);
+        } else {
+            Service<Input>().Devices().FeedKeyTap(Key::LeftShift);
+        }
+        SettleUi();
     }
 
     static void Touch(int finger, const std::string& control, bool isDown) {
@@ -316,13 +333,7 @@ TEST_F(HudTest, AnAbilityPictureFadesInOnScreenByTheWallClockAndItsButtonByGameT
 TEST_F(HudTest, TheFourAbilitySlotsLieApartFromEachOtherAndFromTheOtherButtonsByTouchOrByKeys) {
     const Rect screen = Canvas::ScreenPlace().Bounds();
     for (const bool isTouched : {true, false}) {
-        if (isTouched) {
-            Service<Input>().Devices().FeedPointer(1, screen.Center(), true);
-            Service<Input>().Devices().FeedPointer(1, screen.Center(), false);
-        } else {
-            Service<Input>().Devices().FeedKeyTap(Key::LeftShift);
-        }
-        SettleUi();
+        UseLayout(isTouched);
         const UiTree tree = Service<UiSystem>().Tree();
         std::vector<std::pair<std::string, Rect>> shown;
         for (const char* button : {"Abilities/Ability1Button", "Abilities/Ability2Button", "Abilities/Ability3Button",
@@ -338,6 +349,98 @@ TEST_F(HudTest, TheFourAbilitySlotsLieApartFromEachOtherAndFromTheOtherButtonsBy
             shown.emplace_back(button, place);
         }
     }
+}
+
+/// What the HUD draws outside its panels, as the screen shows it now.
+struct HudPicture {
+    struct Drawn {
+        std::string Path;
+        Rect Area;
+    };
+    /// Every visible part of a control, its key cap among them.
+    std::vector<Drawn> Controls;
+    /// Every text that is no part of a control.
+    std::vector<Drawn> Texts;
+
+    explicit HudPicture(const SceneObject& hud) {
+        const UiTree tree = Service<UiSystem>().Tree();
+        for (const UiNode& node : tree.Nodes()) {
+            const SceneObject& object = *node.Object;
+            if (node.Alpha <= 0 || !object.IsWithin(hud))
+                continue;
+            auto* text = object.GetComponent<Text>();
+            const bool showsText = text && !text->Value.empty();
+            if (const auto* control = object.GetComponentInParent<Selectable>()) {
+                const auto* image = object.GetComponent<Image>();
+                if (showsText || object.GetComponent<Selectable>() || (image && image->Sprite && image->Color.A > 0))
+                    Controls.push_back({control->Object().Path(), node.Place.Bounds()});
+            } else if (showsText) {
+                Texts.push_back({object.Path(), node.Place.ToScreen.Bounds(text->DrawnArea(node.Place.Size))});
+            }
+        }
+    }
+};
+
+TEST_F(HudTest, NoTextOfTheHudCoversAControlAtAnyShapeOfScreenInAnyLanguageOrLayout) {
+    // Every text that the message line shows, the longest in any language among them.
+    constexpr std::array messages{ScriptLocalization::Tutorial::MoveTutorial,
+                                  ScriptLocalization::Tutorial::JumpTutorial,
+                                  ScriptLocalization::Tutorial::LootTutorial,
+                                  ScriptLocalization::Tutorial::InventoryTutorial,
+                                  ScriptLocalization::Tutorial::SelectWeaponTutorial,
+                                  ScriptLocalization::Tutorial::EquipmentTutorial,
+                                  ScriptLocalization::Tutorial::OpenAbilitiesTutorial,
+                                  ScriptLocalization::Tutorial::BuyAbilitiesTutorial,
+                                  ScriptLocalization::Tutorial::SelectAbilitiesTutorial,
+                                  ScriptLocalization::Tutorial::CombatTutorial,
+                                  ScriptLocalization::Tutorial::HealTutorial,
+                                  ScriptLocalization::Tutorial::OpenQuestLogTutorial,
+                                  ScriptLocalization::Tutorial::TalkTutorial,
+                                  ScriptLocalization::Tutorial::OpenGameMapTutorial,
+                                  ScriptLocalization::Tutorial::TravelTutorial,
+                                  ScriptLocalization::GUI::DefeatAllMonsters,
+                                  ScriptLocalization::GUI::FindBossPortal};
+    // From 4:3 to a little beyond 21:9, at two heights.
+    std::vector<glm::ivec2> screens;
+    constexpr int Shapes = 12;
+    for (const int height : {768, 1080})
+        for (int shape = 0; shape <= Shapes; ++shape)
+            screens.emplace_back(std::lround(height * (4.0 / 3 + shape * (2.4 - 4.0 / 3) / Shapes)), height);
+    screens.insert(screens.end(), {{1280, 720}, {1024, 768}, {2560, 1080}});
+
+    const SceneObject& hud = At("_Cameras/GUI Camera/HUD");
+    Hero().Level = 88; // the widest numbers beside the bars
+    std::vector<std::string> faults;
+    for (const Language& language : Service<Localization>().Languages()) {
+        Service<Localization>().SetCurrentLanguage(language.Name);
+        for (const bool isTouched : {true, false}) {
+            UseLayout(isTouched);
+            for (const glm::ivec2 size : screens) {
+                Service<Screen>().SetSize(size.x, size.y);
+                const Rect screen = Canvas::ScreenPlace().Bounds();
+                for (const ScriptLocalization::Term message : messages) {
+                    GlobalGameService::SetText(message());
+                    const HudPicture picture(hud);
+                    ASSERT_TRUE(std::ranges::any_of(
+                        picture.Texts, [](const auto& text) { return text.Path.ends_with("SurvivalTimer"); }));
+                    for (const auto& [path, area] : picture.Texts) {
+                        const auto fault = [&](std::string_view what) {
+                            faults.push_back(fmt::format("{} {} with {} in {} at {}x{} {}", path, what, message.Key,
+                                                         language.Name, size.x, size.y,
+                                                         isTouched ? "by touch" : "by keys"));
+                        };
+                        if (screen.Intersection(area) != area)
+                            fault("leaves the screen");
+                        for (const auto& control : picture.Controls)
+                            if (area.Overlaps(control.Area))
+                                fault("covers " + control.Path);
+                    }
+                }
+            }
+        }
+    }
+    faults.resize(std::min<std::size_t>(faults.size(), 12));
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(HudTest, ThePrizeWheelHoldsTheGameIsSpunByKeyAndPaysTheFieldItShows) {

@@ -36,15 +36,20 @@ const TextLayout& Text::LayoutFor(Vec2 room) {
     return layout_;
 }
 
+Rect Text::DrawnArea(Vec2 size) {
+    if (Value.empty())
+        return {};
+    const TextLayout& layout = LayoutFor(size);
+    const Vec2 center = (size - layout.Extent()) * AnchorPoint(Align);
+    return Rect::FromCenter(center, layout.Extent() + 2.0f * (Backdrop ? BackdropMargin : Vec2(Outline)));
+}
+
 void Text::Draw(Batcher& batcher, const UiPlace& place, zephyrant::Color tint) {
     if (Value.empty())
         return;
-    const TextLayout& layout = LayoutFor(place.Size);
-    if (Backdrop) {
-        const Vec2 center = (place.Size - layout.Extent()) * AnchorPoint(Align);
-        DrawPanel(batcher, Backdrop, Rect::FromCenter(center, layout.Extent() + 2.0f * BackdropMargin), tint);
-    }
-    layout.Draw(batcher, place.Local(), Color * tint, Outline);
+    if (Backdrop)
+        DrawPanel(batcher, Backdrop, DrawnArea(place.Size), tint);
+    LayoutFor(place.Size).Draw(batcher, place.Local(), Color * tint, Outline);
 }
 
 } // namespace zephyrant

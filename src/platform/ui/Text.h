@@ -42,6 +42,9 @@ public:
     void SetText(std::string text) { Value = std::move(text); }
     /// The lines as they stand now; its FontSize is the size that best fit chose.
     const TextLayout& Layout() { return LayoutFor(PlaceOf(Object()).Size); }
+    /// What Draw covers in a place of that size, in its own units with the origin in the middle: the words with their
+    /// outline, or the backdrop. Empty for no words. Best fit may leave it wider than the place.
+    Rect DrawnArea(Vec2 size);
 
     void Draw(Batcher& batcher, const UiPlace& place, zephyrant::Color tint) override;
 
