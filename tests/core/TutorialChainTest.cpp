@@ -3,11 +3,15 @@
 #include "core/model/ZEFGameViewModel.h"
 #include "core/view/GlobalGameService.h"
 #include "creatures/model/MyCharacterViewModel.h"
+#include "creatures/view/EnemyView.h"
+#include "items/model/AbstractItemController.h"
+#include "items/model/ItemKinds.h"
 #include "kits/widgets/GUIEffects.h"
 #include "platform/online/LocalAnalytics.h"
 #include "platform/ui/Button.h"
 #include "play/PlayTest.h"
 #include "quests/model/QuestViewModel.h"
+#include "support/Clicking.h"
 
 namespace zephyrant {
 namespace {
@@ -52,7 +56,6 @@ protected:
         Play("press Use\nwait 2");
         StandAt("Loot");
         Play("press Use");
-        Expect(Terms::InventoryTutorial);
     }
 
     void TalkToMrQuozi() {
@@ -62,6 +65,19 @@ protected:
     }
 
     static bool IsHighlighted(std::string_view path) { return HudObjects::Find<GUIEffects>(path) != nullptr; }
+
+    /// Clicks the controls that the step points out, one after another, until its hint goes.
+    void ClickHighlighted() {
+        const std::string hint = GlobalGameService::MessageText();
+        std::vector<std::string> highlighted;
+        for (const SceneObject* object : At("_Cameras/GUI Camera/HUD").Subtree(false))
+            if (object->GetComponent<GUIEffects>())
+                highlighted.push_back(object->Path());
+        ASSERT_FALSE(highlighted.empty()) << hint;
+        for (const std::string& path : highlighted)
+            if (GlobalGameService::MessageText() == hint)
+                Click(path);
+    }
 
     std::vector<int> Reported;
 };
@@ -82,6 +98,57 @@ TEST_F(Tutorial, AStepHighlightsItsControlsAndGivesThemBackAsTheyWere) {
     EXPECT_THAT(Reported, ElementsAre(0, 1, 2));
 }
 
+TEST_F(Tutorial, EveryStepKeepsItsHintUntilThePlayerHasDoneWhatItAsks) {
+    const auto click = [this] { ClickHighlighted(); };
+    const struct {
+        ScriptLocalization::Term Hint;
+        std::function<void()> Do;
+    } steps[] = {
+        {Terms::MoveTutorial, [this] { Play("press Right"); }},
+        {Terms::JumpTutorial, [this] { Play("press Jump"); }},
+        {Terms::LootTutorial, [this] { LootTheChest(); }},
+        {Terms::InventoryTutorial, click},
+        {Terms::SelectWeaponTutorial, click},
+        {Terms::EquipmentTutorial, click},
+        {Terms::OpenAbilitiesTutorial, click},
+        {Terms::BuyAbilitiesTutorial, click},
+        {Terms::SelectAbilitiesTutorial, click},
+        {Terms::CombatTutorial,
+         [this] {
+             Play("press UICancel");
+             At("Wreckage/AlienGuard")
+                 .RequireComponent<EnemyView>()
+                 .Model()
+                 .AddDamage.Execute(Damage{.Value = 1000000});
+         }},
+        {Terms::HealTutorial, [this] { Play("press Heal"); }},
+        {Terms::OpenQuestLogTutorial, click},
+        {Terms::TalkTutorial,
+         [this] {
+             Play("press UICancel");
+             TalkToMrQuozi();
+         }},
+        {Terms::OpenGameMapTutorial, click},
+        {Terms::TravelTutorial,
+         [this] {
+             Play("wait 1");
+             ClickHighlighted();
+             Play("until Village");
+         }},
+    };
+    const ItemPtr pulseGun = Hero().CreatureEquipment()->WeaponRight();
+    for (const auto& [hint, doIt] : steps) {
+        Expect(hint);
+        Play("wait 2");
+        ASSERT_EQ(GlobalGameService::MessageText(), hint()) << "gone before the player did anything";
+        doIt();
+    }
+    EXPECT_TRUE(Game().IsTutorialCompleted());
+    EXPECT_EQ(Hero().CreatureEquipment()->WeaponLeft()->Name(), "Scout rifle");
+    EXPECT_EQ(Hero().Backpack[1], pulseGun);
+    EXPECT_THAT(Reported, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+}
+
 TEST_F(Tutorial, LeavingBetweenTwoStepsStartsNoFurtherOne) {
     Expect(Terms::MoveTutorial);
     Play("press Right\ntravel Spaceship\nuntil Spaceship\nwait 2");
@@ -93,6 +160,7 @@ TEST_F(Tutorial, LeavingBetweenTwoStepsStartsNoFurtherOne) {
 TEST_F(Tutorial, DyingWithAWeaponInTheBackpackStillLeadsToTheVillage) {
     PassFirstTwoSteps();
     LootTheChest();
+    Expect(Terms::InventoryTutorial);
     Hero().AddDamage.Execute(Damage{.Value = 100000});
     Play("wait 4\nuntil Wreckage");
     PassFirstTwoSteps();
@@ -103,6 +171,35 @@ TEST_F(Tutorial, DyingWithAWeaponInTheBackpackStillLeadsToTheVillage) {
     Play("click PortalButton\nwait 1\nclick WorldMapContent/Village\nuntil Village");
     EXPECT_TRUE(Game().IsTutorialCompleted());
 }
+
+/// How many backpack slots are full before the chest is looted: the rifle lands in the next one.
+class TutorialWithABackpack : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialWithABackpack, PointsOutTheLootWhereverItLandsAndWaitsUntilItIsWorn) {
+    const int filled = GetParam();
+    PassFirstTwoSteps();
+    Expect(Terms::LootTutorial);
+    for (int slot = 0; slot < Hero().BackpackLength(); ++slot)
+        Hero().Backpack.Set(slot,
+                            slot < filled ? AbstractItemController::Instance().CreateItem("Plastic Helm") : nullptr);
+    LootTheChest();
+    Expect(Terms::InventoryTutorial);
+    Play("click InventoryButton");
+    Expect(Terms::SelectWeaponTutorial);
+    for (int slot = 0; slot <= filled; ++slot)
+        EXPECT_EQ(IsHighlighted(fmt::format("Inventory/Slot{}", slot)), slot == filled) << slot;
+
+    Play(fmt::format("click Inventory/Slot{}", filled));
+    Expect(Terms::EquipmentTutorial);
+    EXPECT_TRUE(IsHighlighted("Inventory/WeaponLeft"));
+    Play("wait 2");
+    EXPECT_EQ(GlobalGameService::MessageText(), Terms::EquipmentTutorial());
+    Play("click Inventory/WeaponLeft");
+    Expect(Terms::OpenAbilitiesTutorial);
+    EXPECT_EQ(Hero().CreatureEquipment()->WeaponLeft()->Name(), "Scout rifle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, TutorialWithABackpack, testing::Values(0, 1, 3));
 
 } // namespace
 } // namespace zephyrant

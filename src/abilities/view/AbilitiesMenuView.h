@@ -30,6 +30,9 @@ public:
     /// A slot is filled by clicking it and an owned ability, in either order; two slots in a row are swapped.
     void ButtonClicked(const std::string& buttonName);
 
+    /// The ability whose details are shown; null for none.
+    const AbilityPtr& SelectedAbility() const { return selectedAbility_; }
+
     void OnEnable() override { ClearSelectedItems(); }
 
 protected:

@@ -33,26 +33,43 @@ constexpr double Gap = 0.5;
 constexpr float HighlightAlpha = 255;
 constexpr Vec2 FlingToVillage{1350, -1350};
 constexpr const char* FirstAbility = "PowerShot";
-constexpr const char* FirstSlot = "Slot0";
 
 MyCharacterViewModel& Hero() {
     return MyCharacterViewModel::Instance();
 }
 
-bool CarriesWeapon() {
+/// The first one in the backpack, or null.
+ItemPtr WeaponCarried() {
     const auto isWeapon = [](const ItemPtr& item) {
         return dynamic_cast<const WeaponViewModel*>(item.get()) != nullptr;
     };
-    return std::any_of(Hero().Backpack.begin(), Hero().Backpack.end(), isWeapon);
+    const auto found = std::find_if(Hero().Backpack.begin(), Hero().Backpack.end(), isWeapon);
+    return found == Hero().Backpack.end() ? nullptr : *found;
 }
 
-bool HoldsWeapon() {
-    return Hero().CreatureEquipment()->WeaponLeft() != nullptr;
+bool CarriesWeapon() {
+    return WeaponCarried() != nullptr;
 }
 
-bool HasSelectedFirstSlot() {
+/// The name of the inventory's button for the backpack slot that holds it; empty when it is not in the backpack.
+std::string BackpackSlotOf(const ItemPtr& item) {
+    const auto found = std::find(Hero().Backpack.begin(), Hero().Backpack.end(), item);
+    if (!item || found == Hero().Backpack.end())
+        return {};
+    return "Slot" + std::to_string(found - Hero().Backpack.begin());
+}
+
+bool HasSelectedInInventory(const ItemPtr& item) {
     const auto* inventory = HudObjects::Find<InventoryView>("Inventory");
-    return inventory && inventory->Object().IsActive() && inventory->GetSelectedSlot() == FirstSlot;
+    const std::string slot = BackpackSlotOf(item);
+    return inventory && inventory->Object().IsActive() && !slot.empty() && inventory->GetSelectedSlot() == slot;
+}
+
+/// Bought, and picked in the open menu: what there is to do about an ability that the player owns already.
+bool HasPickedOwnedAbility(const char* name) {
+    const auto* menu = HudObjects::Find<AbilitiesMenuView>("AbilitiesMenu");
+    const AbilityPtr ability = CreatureAbilityController::FindAbility(name);
+    return ability->IsPurchased() && menu && menu->Object().IsActive() && menu->SelectedAbility() == ability;
 }
 
 /// 1 to `lastSlot`, or 0 when they are all empty.
@@ -93,6 +110,7 @@ void TutorialChain::ShowTutorial() {
 void TutorialChain::ClearTutorial() {
     StopAllRoutines();
     ResetTutorialButtonEffects();
+    loot_ = nullptr;
 }
 
 Routine TutorialChain::Run() {
@@ -111,6 +129,7 @@ Routine TutorialChain::Run() {
     }
     chest_->SetEnabled(true);
     co_await Finish(CarriesWeapon);
+    loot_ = WeaponCarried();
 
     co_await TeachEquipping();
     co_await TeachAbilities();
@@ -121,29 +140,38 @@ Routine TutorialChain::Run() {
 Routine TutorialChain::TeachEquipping() {
     co_await Teach(Terms::InventoryTutorial, {"MenuButtons/InventoryButton"}, Opened("Inventory"));
 
-    // A quick player may have emptied the slot already, and an empty one cannot be selected.
-    co_await Teach(Terms::SelectWeaponTutorial, {"Inventory/Slot0"},
-                   [] { return HasSelectedFirstSlot() || !Hero().Backpack[0]; });
-    for (int press = 0; press < 2 && Hero().Backpack[0]; ++press)
-        HudObjects::Find<InventoryView>("Inventory")->ButtonPressed(FirstSlot);
+    // The slot that the loot went to; the hero's own kit may fill the ones before it. A step that the player has done
+    // already, or made impossible by throwing the loot away, is passed at once.
+    co_await Begin(Terms::SelectWeaponTutorial, {});
+    if (const std::string slot = BackpackSlotOf(loot_); !slot.empty())
+        SetTuturialButtonEffect("Inventory/" + slot);
+    co_await Finish([this] { return HasSelectedInInventory(loot_) || BackpackSlotOf(loot_).empty(); });
+    for (int press = 0; press < 2 && !BackpackSlotOf(loot_).empty(); ++press)
+        HudObjects::Find<InventoryView>("Inventory")->ButtonPressed(BackpackSlotOf(loot_));
 
     co_await Begin(Terms::EquipmentTutorial, {"Inventory/WeaponLeft"});
     MarkHighlightedControls();
-    co_await Finish(HoldsWeapon);
+    co_await Finish([this] { return BackpackSlotOf(loot_).empty(); });
 }
 
 Routine TutorialChain::TeachAbilities() {
     co_await Teach(Terms::OpenAbilitiesTutorial, {"MenuButtons/AbilitiesButton"}, Opened("AbilitiesMenu"));
 
+    // A new hero owns the first ability already, so what there is to do is to pick it.
     co_await Teach(Terms::BuyAbilitiesTutorial, {"AbilitiesMenu/PowerShot", "AbilitiesMenu/Buy"},
-                   [] { return CreatureAbilityController::FindAbility(FirstAbility)->IsPurchased(); });
+                   [] { return HasPickedOwnedAbility(FirstAbility); });
     for (int click = 0; click < 2; ++click)
         HudObjects::Find<AbilitiesMenuView>("AbilitiesMenu")->ButtonClicked(FirstAbility);
 
+    // And it has a slot already, so the step waits for the player to put an ability into one.
     co_await Begin(Terms::SelectAbilitiesTutorial,
                    {"AbilitiesMenu/Ability1", "AbilitiesMenu/Ability2", "AbilitiesMenu/Ability3"});
     MarkHighlightedControls();
-    co_await Finish([] { return FirstFilledAbilitySlot(MyCharacterViewModel::AbilitySlotCount) > 0; });
+    bool isPlaced = false;
+    std::vector<Subscription> slots;
+    for (int slot = 1; slot <= MyCharacterViewModel::AbilitySlotCount; ++slot)
+        slots.push_back(Hero().AbilitySlot(slot).Subscribe([&](const AbilityPtr& ability) { isPlaced |= !!ability; }));
+    co_await Finish([&] { return isPlaced; });
 }
 
 Routine TutorialChain::TeachFighting() {

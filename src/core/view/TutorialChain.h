@@ -2,6 +2,7 @@
 
 #include "core/model/Pair.h"
 #include "core/model/ScriptLocalization.h"
+#include "items/model/AbstractItemViewModel.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Selectable.h"
 
@@ -45,6 +46,7 @@ private:
     Routine Finish(std::function<bool()> isDone);
 
     void SetTutorialProgress();
+    /// Does nothing for a path that finds no button.
     void SetTuturialButtonEffect(std::string_view path);
     /// Puts the "Notify" sprite on them.
     void MarkHighlightedControls();
@@ -56,6 +58,8 @@ private:
     Handle<Component> questTrigger_;
     Handle<Component> chest_;
     Handle<SceneObject> alienGuard_;
+    /// The weapon from the chest, which the player learns to wear.
+    ItemPtr loot_;
 };
 
 } // namespace zephyrant

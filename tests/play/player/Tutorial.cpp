@@ -2,6 +2,8 @@
 
 #include "core/model/ScriptLocalization.h"
 #include "core/view/GlobalGameService.h"
+#include "creatures/model/MyCharacterViewModel.h"
+#include "items/model/ItemKinds.h"
 #include "play/player/Visit.h"
 
 namespace zephyrant::player {
@@ -17,15 +19,28 @@ void Read(Hands& hands, ScriptLocalization::Term instruction) {
     hands.Wait(ReadingSeconds);
 }
 
-/// The three steps that ask for a weapon in hand and an ability in a slot are met by the starting kit, and never show.
+/// The slot of the inventory's button for the first weapon in the backpack.
+std::string WeaponSlot() {
+    const auto& backpack = MyCharacterViewModel::Instance().Backpack;
+    for (std::size_t slot = 0; slot < backpack.Count(); ++slot)
+        if (dynamic_cast<const WeaponViewModel*>(backpack[slot].get()))
+            return "Inventory/Slot" + std::to_string(slot);
+    throw Stuck("no weapon in the backpack to equip");
+}
+
 void LearnPanels(Hands& hands) {
     Read(hands, Terms::InventoryTutorial);
     hands.Click("InventoryButton");
     Read(hands, Terms::SelectWeaponTutorial);
-    hands.Click("Inventory/Slot0");
-    hands.Click("Inventory/Helmet");
+    hands.Click(WeaponSlot());
+    Read(hands, Terms::EquipmentTutorial);
+    hands.Click("Inventory/WeaponLeft");
     Read(hands, Terms::OpenAbilitiesTutorial);
     hands.Click("AbilitiesButton");
+    Read(hands, Terms::BuyAbilitiesTutorial);
+    hands.Click("AbilitiesMenu/PowerShot");
+    Read(hands, Terms::SelectAbilitiesTutorial);
+    hands.Click("AbilitiesMenu/Ability1");
 }
 
 } // namespace
