@@ -7,6 +7,7 @@
 #include "creatures/model/EnemyController.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "kits/localization/Localization.h"
+#include "kits/widgets/GUIEffects.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -440,6 +441,44 @@ TEST_F(HudTest, NoTextOfTheHudCoversAControlAtAnyShapeOfScreenInAnyLanguageOrLay
         }
     }
     faults.resize(std::min<std::size_t>(faults.size(), 12));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(HudTest, TheRingThatPointsOutAControlStaysWholeOnTheScreen) {
+    std::vector<SceneObject*> controls;
+    for (SceneObject* object : At("_Cameras/GUI Camera/HUD").Subtree(false))
+        if (object->GetComponent<Selectable>()) {
+            object->AddComponent<GUIEffects>([](GUIEffects& effect) {
+                effect.IgnoreTimeScale = effect.IsClickable = effect.IsDestroyOnDismiss = true;
+                effect.IsPopUp = effect.IsBounceBackScaleEffect = true;
+                effect.IsRotation = effect.IsContinuosRotation = effect.AxisZ = true;
+            });
+            controls.push_back(object);
+        }
+    ASSERT_GT(controls.size(), 15U);
+    std::vector<std::string> faults;
+    for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+        Service<Screen>().SetSize(size.x, size.y);
+        const Rect screen = Canvas::ScreenPlace().Bounds();
+        for (const bool isTouched : {true, false}) {
+            UseLayout(isTouched);
+            for (int frame = 0; frame < 60; ++frame) { // more than a beat
+                RunFrames();
+                const UiTree tree = Service<UiSystem>().Tree();
+                for (const SceneObject* control : controls) {
+                    const UiNode* node = tree.Find(*control);
+                    const Rect ring =
+                        node->Place.ToScreen.Bounds(control->RequireComponent<GUIEffects>().RingArea(node->Place));
+                    constexpr float Rounding = 0.01f; // of a pixel
+                    if (!screen.Expanded(Rounding).Contains(ring.Min) || !screen.Expanded(Rounding).Contains(ring.Max))
+                        faults.push_back(fmt::format("{} at {}x{} {}", control->Path(), size.x, size.y,
+                                                     isTouched ? "by touch" : "by keys"));
+                }
+            }
+        }
+    }
+    std::ranges::sort(faults);
+    faults.erase(std::ranges::unique(faults).begin(), faults.end());
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "kits/widgets/GUIEffects.h"
 
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 
@@ -50,11 +51,38 @@ void GUIEffects::OnDisable() {
         control->SetEnabled(true);
 }
 
+Rect GUIEffects::RingArea(const UiPlace& place) const {
+    const float reach = FocusMarkMargin + RingSpread * Spread();
+    return place.Local().Expanded(std::max(0.0f, std::min(reach, RoomOnScreen(place))));
+}
+
 void GUIEffects::Draw(Batcher& batcher, const UiPlace& place, Color tint) {
-    const float spread = std::fmod(seconds_ / BeatSeconds, 1.0f);
+    const float spread = Spread();
     const auto* control = GetComponent<Selectable>();
-    DrawFocusMark(batcher, place.Local().Expanded(RingSpread * spread), tint.A * (1 - spread * spread),
+    DrawFocusMark(batcher, RingArea(place).Expanded(-FocusMarkMargin), tint.A * (1 - spread * spread),
                   control && control->IsRound);
+}
+
+float GUIEffects::Spread() const {
+    return std::fmod(seconds_ / BeatSeconds, 1.0f);
+}
+
+float GUIEffects::RoomOnScreen(const UiPlace& place) {
+    // Each corner moves out along its diagonal as the rectangle grows; find where the first one meets an edge.
+    const Rect screen = Canvas::ScreenPlace().Bounds();
+    const Rect local = place.Local();
+    float room = std::numeric_limits<float>::max();
+    for (const Vec2 outwards : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec2 corner = place.ToScreen.Point(local.Center() + local.Size() / 2.0f * outwards);
+        const Vec2 step = place.ToScreen.Vector(outwards);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (step[axis] > 0)
+                room = std::min(room, (screen.Max[axis] - corner[axis]) / step[axis]);
+            else if (step[axis] < 0)
+                room = std::min(room, (screen.Min[axis] - corner[axis]) / step[axis]);
+        }
+    }
+    return room;
 }
 
 } // namespace zephyrant

@@ -41,8 +41,15 @@ public:
     void OnDisable() override;
     /// A ring that keeps spreading from the control.
     void Draw(Batcher& batcher, const UiPlace& place, Color tint) override;
+    /// The outer edge of the ring now, in the place's own units: it spreads only as far as the screen lets it.
+    Rect RingArea(const UiPlace& place) const;
 
 private:
+    /// From 0 to 1 over each beat.
+    float Spread() const;
+    /// How far the place may grow on every side before it leaves the screen, in its own units.
+    static float RoomOnScreen(const UiPlace& place);
+
     float seconds_ = 0;
     Vec2 restScale_{1};
     float restRotation_ = 0;

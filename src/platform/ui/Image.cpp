@@ -29,9 +29,8 @@ void DrawPanel(Batcher& batcher, Sprite sprite, const Rect& rect, Color color) {
 }
 
 void DrawFocusMark(Batcher& batcher, const Rect& control, float alpha, bool isRound) {
-    constexpr float Margin = 11;
     const Sprite ring = Sprite::Find(isRound ? "Ui/Panels/RoundFocus" : "Ui/Panels/Focus");
-    DrawPanel(batcher, ring, control.Expanded(Margin), Colors::White.WithAlpha(alpha));
+    DrawPanel(batcher, ring, control.Expanded(FocusMarkMargin), Colors::White.WithAlpha(alpha));
 }
 
 void Image::Draw(Batcher& batcher, const UiPlace& place, zephyrant::Color tint) {

@@ -35,6 +35,8 @@ public:
 Rect FitInto(const Rect& room, Vec2 shape);
 /// Stretches or nine-slices a sprite over a rectangle; no sprite is a plain colour.
 void DrawPanel(Batcher& batcher, Sprite sprite, const Rect& rect, Color color);
+/// How far the ring around a control stands out from it.
+inline constexpr float FocusMarkMargin = 11;
 /// The ring around the control that keys act on.
 void DrawFocusMark(Batcher& batcher, const Rect& control, float alpha, bool isRound = false);
 
