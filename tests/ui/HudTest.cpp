@@ -411,9 +411,19 @@ TEST_F(HudTest, NoTextOfTheHudCoversAControlAtAnyShapeOfScreenInAnyLanguageOrLay
 
     const SceneObject& hud = At("_Cameras/GUI Camera/HUD");
     Hero().Level = 88; // the widest numbers beside the bars
+    const auto target = EnemyController::Instance().Create();
     std::vector<std::string> faults;
     for (const Language& language : Service<Localization>().Languages()) {
         Service<Localization>().SetCurrentLanguage(language.Name);
+        // With the longest name that the bar of the last target shows.
+        std::string longest;
+        for (const auto& [name, row] : EnemyController::Instance().Descriptors())
+            if (ScriptLocalization::Get("Enemies/" + name).size() >
+                ScriptLocalization::Get("Enemies/" + longest).size())
+                longest = name;
+        target->Name = longest;
+        target->Health = 1;
+        Hero().LastTarget = target;
         for (const bool isTouched : {true, false}) {
             UseLayout(isTouched);
             for (const glm::ivec2 size : screens) {
@@ -422,8 +432,10 @@ TEST_F(HudTest, NoTextOfTheHudCoversAControlAtAnyShapeOfScreenInAnyLanguageOrLay
                 for (const ScriptLocalization::Term message : messages) {
                     GlobalGameService::SetText(message());
                     const HudPicture picture(hud);
-                    ASSERT_TRUE(std::ranges::any_of(
-                        picture.Texts, [](const auto& text) { return text.Path.ends_with("SurvivalTimer"); }));
+                    for (const char* shown : {"SurvivalTimer", "EnemyName"})
+                        ASSERT_TRUE(std::ranges::any_of(picture.Texts, [&](const auto& text) {
+                            return text.Path.ends_with(shown);
+                        })) << shown;
                     for (const auto& [path, area] : picture.Texts) {
                         const auto fault = [&](std::string_view what) {
                             faults.push_back(fmt::format("{} {} with {} in {} at {}x{} {}", path, what, message.Key,
