@@ -46,10 +46,26 @@ void SyncFolder(const fs::path& path) {
     }
 }
 
+/// Where a file is written: the end of its chain of links, so that a linked file stays linked. A link that leads
+/// nowhere yet is followed too.
+fs::path Destination(fs::path path) {
+    constexpr int MostLinks = 40;
+    std::error_code notALink;
+    for (int links = 0; fs::is_symlink(path, notALink); ++links) {
+        if (links == MostLinks)
+            throw fs::filesystem_error("cannot be written", path,
+                                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        const fs::path target = fs::read_symlink(path);
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
 /// The original stays in place throughout, and the backup is at every moment a whole file.
 void BackUp(const fs::path& path, const fs::path& backup) {
     const fs::path pending = backup.string() + ".tmp";
     fs::remove(pending);
+    const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
     std::error_code cannotLink;
     fs::create_hard_link(path, pending, cannotLink);
     if (cannotLink) {
@@ -123,14 +139,15 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t 
     return content;
 }
 
-void WriteFileDurably(const fs::path& path, std::string_view content, const fs::path& backup) {
+void WriteFileDurably(const fs::path& link, std::string_view content, const fs::path& backup) {
+    const fs::path path = Destination(link);
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
     const fs::path pending = path.string() + ".tmp";
     const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
     WriteAndSync(pending, content);
     if (!backup.empty() && fs::exists(path))
-        BackUp(path, backup);
+        BackUp(path, Destination(backup));
     fs::rename(pending, path);
     SyncFolder(folder);
 }

@@ -27,8 +27,8 @@ public:
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 /// Replaces a file so that a crash or a power cut at any moment leaves either the old content or the new, making its
-/// folder if need be. With a `backup` path, the old file is kept there. Throws std::system_error, and then the old
-/// file is untouched.
+/// folder if need be. A link is followed, and the file that it leads to replaced. With a `backup` path, the old file is
+/// kept there. Throws std::system_error or std::filesystem::filesystem_error, and then the old file is untouched.
 void WriteFileDurably(const std::filesystem::path& path, std::string_view content,
                       const std::filesystem::path& backup = {});
 

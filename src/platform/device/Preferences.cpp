@@ -56,18 +56,17 @@ bool SetAside(const fs::path& file) {
 } // namespace
 
 Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe([this] { Flush(); })) {
-    // A missing file is a fresh start, unless it is missing because it was set aside.
-    std::error_code unreadable;
-    const bool wasSetAside = fs::exists(ProfilePath(FileName).concat(".damaged-1"), unreadable);
     if (Load(ProfilePath(FileName))) {
         stored_ = values_;
         return;
     }
-    if (!readFailure_.empty() || !(wasDamaged_ || wasSetAside))
+    if (!readFailure_.empty())
         return;
-    if (Load(ProfilePath(BackupName))) {
+    // Missing or damaged: the backup holds the newest values that can still be read.
+    if (auto backup = ReadBackup(&dropped_)) {
         Log::Warning("The preferences have been restored from {}", BackupName);
-        isDirty_ = true;
+        values_ = std::move(*backup);
+        isFromBackup_ = isDirty_ = true;
     }
 }
 
@@ -107,7 +106,13 @@ bool Preferences::Flush(Backup backup) {
         if (!mayWrite_)
             throw std::runtime_error(readFailure_.empty() ? "a damaged file is in the way"
                                                           : "the file in its place cannot be read");
-        WriteFileDurably(ProfilePath(FileName), ToText(values_), keepsOld_ ? ProfilePath(BackupName) : fs::path());
+        const std::string text = ToText(values_);
+        // The next start would refuse it, and lose every value.
+        if (text.size() > MaxFileBytes)
+            throw std::length_error(fmt::format("it would be {} bytes, and no more than {} are read", text.size(),
+                                                MaxFileBytes));
+        const bool backsUp = keepsOld_ && MayReplaceBackup();
+        WriteFileDurably(ProfilePath(FileName), text, backsUp ? ProfilePath(BackupName) : fs::path());
         stored_ = values_;
         isDirty_ = keepsOld_ = false;
     } catch (const std::exception& error) {
@@ -117,13 +122,25 @@ bool Preferences::Flush(Backup backup) {
     return !isDirty_;
 }
 
-std::optional<Preferences::Values> Preferences::ReadBackup() const {
+std::optional<Preferences::Values> Preferences::ReadBackup(Keys* dropped) const {
     try {
         const auto text = ReadRegularFile(ProfilePath(BackupName), MaxFileBytes);
-        return text ? Parse(*text) : std::nullopt;
+        return text ? Parse(*text, dropped) : std::nullopt;
     } catch (const UnreadableFile& error) {
         Log::Warning("The backup cannot be read: {}", error.what());
         return std::nullopt;
+    }
+}
+
+bool Preferences::MayReplaceBackup() {
+    try {
+        ReadRegularFile(ProfilePath(BackupName), MaxFileBytes);
+        return true;
+    } catch (const UnreadableFile& error) {
+        // It may be whole, and readable again once its permissions are mended; the save goes on without it.
+        if (!std::exchange(hasToldOfBackup_, true))
+            Log::Warning("The backup cannot be read, so it is left as it is and not replaced: {}", error.what());
+        return false;
     }
 }
 
@@ -138,16 +155,23 @@ void Preferences::SetAsideFor(Values values) {
     isDirty_ = true;
 }
 
-std::optional<Preferences::Values> Preferences::Parse(std::string_view text) {
+std::optional<Preferences::Values> Preferences::Parse(std::string_view text, Keys* dropped) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object())
         return std::nullopt;
     Values values;
     for (const auto& member : json.items()) {
-        auto value = ToValue(member.value());
-        if (!value)
-            return std::nullopt;
-        values[member.key()] = std::move(*value);
+        if (auto value = ToValue(member.value())) {
+            values[member.key()] = std::move(*value);
+            continue;
+        }
+        // One stray value costs only itself.
+        constexpr std::size_t Shown = 40;
+        const std::string shown = member.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        Log::Warning("The preference {} holds {}, which is not a value that is kept, so it is dropped", member.key(),
+                     shown.size() > Shown ? shown.substr(0, Shown) + "..." : shown);
+        if (dropped)
+            dropped->insert(member.key());
     }
     return values;
 }
@@ -175,7 +199,7 @@ bool Preferences::Load(const fs::path& file) {
     }
     if (!text)
         return false;
-    if (auto values = Parse(*text)) {
+    if (auto values = Parse(*text, &dropped_)) {
         values_ = std::move(*values);
         return true;
     }

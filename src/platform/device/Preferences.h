@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -13,9 +14,10 @@ namespace zephyrant {
 /// The key-value store of settings and saved progress, `preferences.json` in the profile folder:
 /// `Service<Preferences>()`. Changes reach the disk at a Flush, which the application also asks for when it quits.
 ///
-/// A damaged file is set aside and the backup is read instead. One that cannot be read at all is left where and as it
-/// is, and nothing is written in that run. What the backup holds is for the caller of Flush to say: the store has no
-/// notion of which of its values are worth keeping.
+/// A damaged file is set aside and the backup is read instead, as it is when the file is missing. One that cannot be
+/// read at all is left where and as it is, and nothing is written in that run; a backup that cannot be read is never
+/// written over either. A value of a kind the store does not hold is dropped alone. What the backup holds is for the
+/// caller of Flush to say: the store has no notion of which of its values are worth keeping.
 class Preferences {
 public:
     Preferences();
@@ -31,42 +33,54 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     void DeleteKey(std::string_view key);
 
-    /// Writes the store atomically and durably. False when that failed; the old file is then whole, and the changes
-    /// are kept for the next attempt. With KeepsOld, the file it replaces becomes the backup, also when that waits for
+    /// Writes the store atomically and durably, where the file links to when it is a link. False when that failed,
+    /// or when the file would be larger than it may be read; the old file is then whole, and the changes are kept for
+    /// the next attempt. With KeepsOld, the file it replaces becomes the backup, also when that waits for
     /// a later flush; otherwise the backup stays as it is.
     enum class Backup { Stays, KeepsOld };
     bool Flush(Backup backup = Backup::Stays);
 
     /// Whether the file was damaged at start-up, so that older values (or none) are in use.
     bool WasDamaged() const { return wasDamaged_; }
+    /// Whether the values in use were taken from the backup at start-up, the file being damaged or missing.
+    bool IsFromBackup() const { return isFromBackup_; }
+    /// Whether a value under this key was found at start-up of a kind the store does not hold, and dropped.
+    bool WasDropped(std::string_view key) const { return dropped_.contains(key); }
     /// Why the file could not be read at start-up ("Permission denied"); empty when it could, or when there was none.
     const std::string& ReadFailure() const { return readFailure_; }
     Event<> FlushFailed;
 
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
-    /// Nothing unless the text is one flat JSON object of numbers and strings.
-    static std::optional<Values> Parse(std::string_view text);
+    using Keys = std::set<std::string, std::less<>>;
+    /// Nothing unless the text is one JSON object. A member that is not a number or a string that the store holds is
+    /// left out, with a warning, and its key added to `dropped`.
+    static std::optional<Values> Parse(std::string_view text, Keys* dropped = nullptr);
 
     /// The values in use, flushed or not.
     const Values& All() const { return values_; }
     /// The values that the file holds now: as read at start-up or last flushed.
     const Values& Stored() const { return stored_; }
     /// The backup's values; nothing when there is none, or it is damaged or cannot be read.
-    std::optional<Values> ReadBackup() const;
+    std::optional<Values> ReadBackup(Keys* dropped = nullptr) const;
     /// For a file whose values are sound but not what they should be: sets it aside as a damaged one is, and takes
-    /// these (the backup's) in its place, to be written at the next flush.
+    /// these (made from the file's and the backup's) in its place, to be written at the next flush.
     void SetAsideFor(Values values);
 
 private:
     void Set(std::string_view key, Value value);
     bool Load(const std::filesystem::path& file);
+    /// Whether the flush may replace the backup: it is missing, or a file that can be read. Says why not, once.
+    bool MayReplaceBackup();
 
     Values values_;
     Values stored_;
     bool isDirty_ = false;
     bool keepsOld_ = false;
     bool wasDamaged_ = false;
+    bool isFromBackup_ = false;
+    bool hasToldOfBackup_ = false;
+    Keys dropped_;
     std::string readFailure_;
     /// False when a file could not be read, or a damaged one moved out of the way: it must not be written over.
     bool mayWrite_ = true;

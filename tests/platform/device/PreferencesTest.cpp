@@ -45,7 +45,7 @@ TEST_F(PreferencesStore, ValuesKeepTheirKindAcrossAQuit) {
 
 TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheBackupUsed) {
     int count = 0;
-    for (const char* damaged : {"", "{\"Saved\": 2", "[1]", "{\"Saved\": {\"a\": 1}}", "{\"Saved\": 1e300}"}) {
+    for (const char* damaged : {"", "{\"Saved\": 2", "[1]", "{\"Saved\": 2,}", "\"Saved\""}) {
         Save(1);
         Save(2);
         Stop();
@@ -60,6 +60,120 @@ TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheBackupUsed) {
         EXPECT_EQ(ReadFile(File(fmt::format(".damaged-{}", ++count).c_str())), damaged);
     }
     EXPECT_THAT(Messages(), Contains(HasSubstr("is damaged")));
+}
+
+TEST_F(PreferencesStore, AValueOfAKindNotHeldIsDroppedAloneAndTheRestKept) {
+    Save(1);
+    Save(2);
+    for (const char* stray : {"true", "false", "null", "{}", "{\"a\": 1}", "[1]", "1e300", "-1e39"}) {
+        SCOPED_TRACE(stray);
+        Stop();
+        std::ofstream(File()) << fmt::format(R"({{"Saved": 3, "Stray": {}, "Name": "Zoë"}})", stray);
+        Restart();
+        EXPECT_FALSE(Store().WasDamaged());
+        EXPECT_FALSE(Store().IsFromBackup());
+        EXPECT_EQ(Store().GetInt("Saved"), 3);
+        EXPECT_EQ(Store().GetString("Name"), "Zoë");
+        EXPECT_FALSE(Store().HasKey("Stray"));
+        EXPECT_TRUE(Store().WasDropped("Stray"));
+        EXPECT_FALSE(Store().WasDropped("Saved"));
+        EXPECT_THAT(Messages().back(), HasSubstr("Stray"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(File(".damaged-1")));
+}
+
+TEST_F(PreferencesStore, AMissingFileGivesWayToTheBackup) {
+    Save(1);
+    Save(2);
+    Stop();
+    std::filesystem::remove(File());
+    Restart();
+    EXPECT_TRUE(Store().IsFromBackup());
+    EXPECT_FALSE(Store().WasDamaged());
+    EXPECT_EQ(Store().GetInt("Saved"), 1);
+    ASSERT_TRUE(Store().Flush());
+    EXPECT_EQ(ReadFile(File()), ReadFile(Options.ProfileFolder / "preferences.backup.json"));
+}
+
+TEST_F(PreferencesStore, NothingIsWrittenThatWouldBeTooLargeToReadBack) {
+    constexpr std::size_t Limit = 4 << 20;
+    Store().SetString("Bulk", "");
+    ASSERT_TRUE(Store().Flush());
+    const std::size_t around = std::filesystem::file_size(File());
+    bool wasTold = false;
+    const Subscription watch = Store().FlushFailed.Subscribe([&] { wasTold = true; });
+
+    Store().SetString("Bulk", std::string(Limit - around, 'x'));
+    ASSERT_TRUE(Store().Flush());
+    ASSERT_EQ(std::filesystem::file_size(File()), Limit);
+    const auto atTheLimit = ReadFile(File());
+    Restart();
+    EXPECT_EQ(Store().GetString("Bulk").size(), Limit - around);
+
+    const Subscription watchAgain = Store().FlushFailed.Subscribe([&] { wasTold = true; });
+    Store().SetString("Bulk", std::string(Limit - around + 1, 'x'));
+    EXPECT_FALSE(Store().Flush());
+    EXPECT_TRUE(wasTold);
+    EXPECT_EQ(ReadFile(File()), atTheLimit);
+    Restart();
+    EXPECT_EQ(Store().GetString("Bulk").size(), Limit - around);
+}
+
+TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
+    namespace fs = std::filesystem;
+    const fs::path synced = Options.ProfileFolder / "synced";
+    fs::create_directory(synced);
+    // Relative, and through a second link, as a synced folder is often reached.
+    fs::create_symlink("synced", Options.ProfileFolder / "cloud");
+    fs::create_symlink("cloud/zephyrant.json", File());
+    Save(1);
+    Save(2);
+    Restart();
+    Save(3);
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(fs::read_symlink(File()), "cloud/zephyrant.json");
+    EXPECT_THAT(ReadFile(synced / "zephyrant.json").value_or(""), HasSubstr("\"Saved\": 3"));
+    EXPECT_THAT(ReadFile(Options.ProfileFolder / "preferences.backup.json").value_or(""), HasSubstr("\"Saved\": 2"));
+    EXPECT_EQ(std::vector(fs::directory_iterator(synced), fs::directory_iterator()).size(), 1u);
+}
+
+TEST_F(PreferencesStore, ABackupThatCannotBeReadIsLeftAsItIsAndTheSaveGoesOn) {
+    namespace fs = std::filesystem;
+    const fs::path backup = Options.ProfileFolder / "preferences.backup.json";
+    const struct {
+        const char* What;
+        std::function<void()> Make;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(backup / "inside"); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", backup); }},
+        {"too large", [&] { std::ofstream(backup) << std::string(5 << 20, ' ') << "{}"; }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        Save(1);
+        fs::remove_all(backup);
+        test.Make();
+        const auto status = fs::symlink_status(backup);
+        const auto size = fs::is_regular_file(status) ? fs::file_size(backup) : 0;
+        const auto told = [this] {
+            return std::ranges::count_if(Messages(), [](const std::string& message) {
+                return message.find("backup cannot be read") != std::string::npos;
+            });
+        };
+        const auto toldBefore = told();
+        Save(2);
+        Save(3);
+        EXPECT_EQ(fs::symlink_status(backup).type(), status.type());
+        if (fs::is_regular_file(status)) {
+            EXPECT_EQ(fs::file_size(backup), size);
+        }
+        EXPECT_FALSE(fs::exists(backup.string() + ".tmp"));
+        EXPECT_EQ(told(), toldBefore + 1) << "once";
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 3);
+        fs::remove_all(backup);
+    }
 }
 
 TEST_F(PreferencesStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
