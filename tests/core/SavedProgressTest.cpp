@@ -3,6 +3,9 @@
 #include "kits/mvvm/FieldTable.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Preferences.h"
+#include "services/advertising/Consent.h"
+
+#include <nlohmann/json.hpp>
 
 #include <regex>
 
@@ -14,9 +17,54 @@ class SavedProgressTest : public SmallCataloguesTest {
 protected:
     SavedProgressTest() { StartRules(); }
 
+    /// With another seed each time, as a real run has: what a run makes afresh must not pass for progress.
     void Relaunch() {
+        ++Options.Seed;
         Restart();
         StartRules();
+    }
+
+    static Preferences& Store() { return Service<Preferences>(); }
+    std::string File(const char* name) const { return ReadFile(Options.ProfileFolder / name).value_or(""); }
+
+    /// Every stored value that is not progress.
+    static Preferences::Values Settings() {
+        Preferences::Values settings = Store().All();
+        std::erase_if(settings, [](const auto& entry) { return IsProgress(entry.first); });
+        return settings;
+    }
+
+    static bool IsProgress(std::string_view key) {
+        const auto& maps = Game().GameMaps;
+        const auto& quests = Game().Quests;
+        return key == "MyCharacter" ||
+               std::ranges::any_of(quests, [&](const QuestPtr& quest) { return quest->Identifier == key; }) ||
+               std::ranges::any_of(maps, [&](const auto& location) { return location->Name() == key; }) ||
+               CreatureAbilityController::FindAbility(key) != nullptr;
+    }
+
+    using Json = nlohmann::json;
+    /// Changes the file of a stopped game.
+    void RewriteFile(const std::function<void(Json&)>& change) const {
+        const auto path = Options.ProfileFolder / "preferences.json";
+        Json file = Json::parse(ReadFile(path).value());
+        change(file);
+        WriteFileDurably(path, file.dump());
+    }
+
+    static void DamageHero(Json& file) {
+        file["MyCharacter"] = Replace(file["MyCharacter"].get<std::string>(), "\"Level\":1,", "\"Level\":\"abc\",");
+    }
+
+    /// Two saves, so that the backup holds the first; the gold of that first.
+    static int SaveTwice() {
+        Game().IsTutorialCompleted = true;
+        Hero().AddGold(40);
+        SettingsService::SaveGame();
+        const int first = Hero().Gold();
+        Hero().AddGold(2);
+        SettingsService::SaveGame();
+        return first;
     }
 
     void Play() {
@@ -41,7 +89,8 @@ protected:
         SerializerStream hero, stats;
         Hero().Write(hero);
         Hero().Stats().Write(stats);
-        std::string state = std::regex_replace(hero.Text(), std::regex("[0-9a-f-]{36}"), "") + stats.Text();
+        const std::regex identifier("[0-9a-f-]{36}");
+        std::string state = std::regex_replace(hero.Text() + stats.Text(), identifier, "");
         state += fmt::format("\n{} {} {} {} {} {}\n", Hero().ExperienceToNextLevel(),
                              Hero().ExperienceToPreviousLevel(), Hero().Combo(), Hero().HasDoubleJump(),
                              Hero().PassiveAbilities.Count(), EnumName(Hero().CreatureState()));
@@ -157,8 +206,7 @@ TEST_F(SavedProgressTest, DamagedRecordIsRefusedWholeAndKept) {
 }
 
 TEST_F(SavedProgressTest, TheBackupIsTheLastReadableSaveWithOtherProgress) {
-    Preferences& preferences = Service<Preferences>();
-    const auto file = [&](const char* name) { return ReadFile(Options.ProfileFolder / name).value_or(""); };
+    const auto file = [&](const char* name) { return File(name); };
     const std::string damaged = "{\"Identifier\":\"MyCharacter\", \"Level\":\"abc\"}";
     const struct {
         const char* Step;
@@ -167,14 +215,22 @@ TEST_F(SavedProgressTest, TheBackupIsTheLastReadableSaveWithOtherProgress) {
     } steps[] = {
         {"other progress", [] { Hero().AddGold(1); }, true},
         {"no change", [] {}, false},
-        {"a setting", [&] { preferences.SetInt("___CURRENT_MUSIC___", 3), preferences.Flush(); }, false},
-        {"a setting, saved with the same progress", [&] { preferences.SetInt("___CURRENT_MUSIC___", 4); }, false},
+        {"a setting", [&] { Store().SetInt("___CURRENT_MUSIC___", 3), Store().Flush(); }, false},
+        {"a setting, saved with the same progress", [&] { Store().SetInt("___CURRENT_MUSIC___", 4); }, false},
         {"a new location", [] { Game().GameMaps[5]->IsEnabled = true; }, true},
+        {"a later run with no progress made",
+         [&] {
+             Relaunch();
+             ASSERT_TRUE(SettingsService::LoadGame());
+             Game().IsTutorialCompleted = true;
+         },
+         false},
+        {"other progress in that run", [] { Hero().AddGold(1); }, true},
         {"a new game", [] { SettingsService::ClearGame(), Game().IsTutorialCompleted = true; }, true},
         {"the first save of a new game, over none", [] {}, false},
         {"a new game over a save that cannot be read",
          [&] {
-             preferences.SetString("MyCharacter", damaged), preferences.Flush();
+             Store().SetString("MyCharacter", damaged), Store().Flush();
              SettingsService::ClearGame(), Game().IsTutorialCompleted = true;
          },
          false},
@@ -187,6 +243,76 @@ TEST_F(SavedProgressTest, TheBackupIsTheLastReadableSaveWithOtherProgress) {
         step.Run();
         SettingsService::SaveGame();
         EXPECT_TRUE(file("preferences.backup.json") == (step.KeepsTheSaveBefore ? before : backup)) << step.Step;
+    }
+}
+
+TEST_F(SavedProgressTest, TakingUpTheSaveBeforeKeepsEveryNewerSetting) {
+    const int older = SaveTwice();
+    SettingsService::SetVolume(0.25f);
+    Store().SetInt("___CURRENT_MUSIC___", 3);
+    Store().SetString("Language", "Spanish");
+    Store().SetInt("Rated", 1);
+    Store().SetInt("result_gdpr", 0);
+    ASSERT_TRUE(Store().Flush());
+    const Preferences::Values settings = Settings();
+    Stop();
+    RewriteFile(DamageHero);
+
+    Relaunch();
+    ASSERT_TRUE(SettingsService::IsOlderSave());
+    EXPECT_EQ(Settings(), settings);
+    EXPECT_FALSE(HasConsent());
+    EXPECT_EQ(Service<Audio>().ListenerVolume(), 0.25f);
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(Hero().Gold(), older);
+    Relaunch();
+    EXPECT_EQ(Settings(), settings);
+}
+
+TEST_F(SavedProgressTest, TheBackupIsOfferedWheneverTheNewestFileGivesNoGame) {
+    const auto path = Options.ProfileFolder / "preferences.json";
+    const auto rewrite = [this](const std::function<void(Json&)>& change) { RewriteFile(change); };
+    const struct {
+        const char* Damage;
+        std::function<void()> Make;
+    } cases[] = {
+        {"the file removed", [&] { std::filesystem::remove(path); }},
+        {"the hero removed", [&] { rewrite([](Json& file) { file.erase("MyCharacter"); }); }},
+        {"the hero misspelled",
+         [&] {
+             rewrite([](Json& file) {
+                 file["MyCharacterr"] = file["MyCharacter"];
+                 file.erase("MyCharacter");
+             });
+         }},
+        {"the hero of a kind the store does not hold", [&] { rewrite([](Json& file) { file["MyCharacter"] = true; }); }},
+        {"the hero damaged",
+         [&] { rewrite(DamageHero); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Damage);
+        const int older = SaveTwice();
+        const std::string backup = File("preferences.backup.json");
+        Stop();
+        test.Make();
+        Relaunch();
+        EXPECT_TRUE(SettingsService::IsOlderSave());
+        EXPECT_TRUE(SettingsService::CanContinue());
+        ASSERT_TRUE(SettingsService::LoadGame());
+        EXPECT_EQ(Hero().Gold(), older);
+        Game().IsTutorialCompleted = true;
+        Hero().AddGold(1);
+        SettingsService::SaveGame();
+        SettingsService::SaveGame();
+        EXPECT_EQ(File("preferences.backup.json"), backup) << "the only readable save is kept";
+        Relaunch();
+        ASSERT_TRUE(SettingsService::LoadGame());
+        EXPECT_EQ(Hero().Gold(), older + 1);
+
+        SettingsService::ClearGame();
+        Stop();
+        std::filesystem::remove(Options.ProfileFolder / "preferences.backup.json");
+        Relaunch();
     }
 }
 

@@ -85,7 +85,7 @@ bool CanBeRead(const ZEFGameViewModel& game, const Preferences::Values& values) 
 }
 
 /// The values that make up the progress: those under the keys that SaveGame writes and ClearGame deletes. The
-/// settings (the volume, the music, the controls, the consent) are not part of it.
+/// settings (the volume, the music, the controls, the language, the consent, the rating) are not part of it.
 Preferences::Values ProgressOf(const ZEFGameViewModel& game, const Preferences::Values& values) {
     Preferences::Values progress;
     const auto take = [&](std::string_view key) {
@@ -102,13 +102,38 @@ Preferences::Values ProgressOf(const ZEFGameViewModel& game, const Preferences::
     return progress;
 }
 
+/// A stored record's text without the values of its "Identifier" members. A nested record is given a new one in
+/// every run, since reading copies the stored values into the record that exists; that is no progress.
+std::string WithoutIdentifiers(std::string_view text) {
+    constexpr std::string_view Member = R"("Identifier":")";
+    std::string kept;
+    for (std::size_t at = text.find(Member); at != std::string_view::npos; at = text.find(Member)) {
+        kept.append(text.substr(0, at + Member.size()));
+        std::size_t end = at + Member.size();
+        while (end < text.size() && text[end] != '"')
+            end += text[end] == '\\' ? 2 : 1;
+        text.remove_prefix(std::min(end, text.size()));
+    }
+    return kept.append(text);
+}
+
+/// The progress as far as a player can tell it apart.
+Preferences::Values ComparableProgressOf(const ZEFGameViewModel& game, const Preferences::Values& values) {
+    Preferences::Values progress = ProgressOf(game, values);
+    for (auto& entry : progress)
+        if (const std::string* text = std::get_if<std::string>(&entry.second))
+            entry.second = WithoutIdentifiers(*text);
+    return progress;
+}
+
 /// Flushes the progress just stored or deleted. The file it replaces becomes the backup only when it holds other
 /// progress that can be read: so the backup is always the last readable save before the newest, and a damaged save
 /// never takes its place.
 void FlushProgress(const ZEFGameViewModel& game) {
     Preferences& preferences = Service<Preferences>();
-    const bool keepsOld = ProgressOf(game, preferences.All()) != ProgressOf(game, preferences.Stored()) &&
-                          CanBeRead(game, preferences.Stored());
+    const bool keepsOld =
+        ComparableProgressOf(game, preferences.All()) != ComparableProgressOf(game, preferences.Stored()) &&
+        CanBeRead(game, preferences.Stored());
     preferences.Flush(keepsOld ? Preferences::Backup::KeepsOld : Preferences::Backup::Stays);
 }
 
@@ -210,19 +235,34 @@ bool SettingsService::IsOlderSave() {
 void SettingsService::TakeUpOlderSaveIfNeeded() {
     const auto& game = ZEFGameViewModel::Instance();
     Preferences& preferences = Service<Preferences>();
-    if (!HasSavedGame())
+    if (preferences.IsFromBackup()) {
+        // The newest file was missing or damaged, so the store holds the backup already.
+        State().IsOlderSave = CanContinue();
         return;
-    try {
-        ReadRecords(game, preferences.All(), Records::Apart);
-        return;
-    } catch (const SerializationError& error) {
-        auto backup = preferences.ReadBackup();
-        if (!backup || !backup->contains(HeroKey) || !CanBeRead(game, *backup))
-            return;
-        Log::Warning("The newest save cannot be read, so the one before it is offered: {}", error.what());
-        preferences.SetAsideFor(std::move(*backup));
-        State().IsOlderSave = true;
     }
+    // No progress at all is a fresh start or a new game, and what the backup holds is then over.
+    Preferences::Values values = preferences.All();
+    const Preferences::Values progress = ProgressOf(game, values);
+    if (progress.empty() || CanContinue())
+        return;
+    auto backup = preferences.ReadBackup();
+    if (!backup || !backup->contains(HeroKey) || !CanBeRead(game, *backup))
+        return;
+    Log::Warning("The newest save cannot be read, so the one before it is offered: {}",
+                 HasSavedGame() ? "its records are damaged" : "it has no hero");
+    // Only the progress: every setting stays the newest one.
+    for (const auto& entry : progress)
+        values.erase(entry.first);
+    values.merge(ProgressOf(game, *backup));
+    preferences.SetAsideFor(std::move(values));
+    State().IsOlderSave = true;
+}
+
+bool SettingsService::CanContinue() {
+    const auto& game = ZEFGameViewModel::Instance();
+    if (game.IsTutorialCompleted() && State().OwnsSave)
+        return true;
+    return HasSavedGame() && CanBeRead(game, Service<Preferences>().All());
 }
 
 bool SettingsService::HasSavedGame() {

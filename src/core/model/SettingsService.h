@@ -18,10 +18,12 @@ public:
     /// Starts a new game: the records as on a fresh install, and the stored progress deleted.
     static void ClearGame();
     static bool HasSavedGame();
+    /// Whether Continue can give a game: this run's own, or a saved one that can be read.
+    static bool CanContinue();
     /// Whether the saved game is the backup, since the newest save could not be read. Until the next save.
     static bool IsOlderSave();
-    /// At start-up: when the newest save cannot be read and the backup can, sets the newest aside and takes the
-    /// backup in its place.
+    /// At start-up: when the newest file cannot give a game (it is missing, or its progress cannot be read) and the
+    /// backup can, sets the newest aside and takes the backup's progress in its place, keeping the newest settings.
     static void TakeUpOlderSaveIfNeeded();
 
     /// 0 to 1.
