@@ -4,8 +4,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/Preferences.h"
 #include "services/advertising/Consent.h"
-
-#include <nlohmann/json.hpp>
+#include "support/JsonFiles.h"
 
 #include <regex>
 
@@ -46,10 +45,7 @@ protected:
     using Json = nlohmann::json;
     /// Changes the file of a stopped game.
     void RewriteFile(const std::function<void(Json&)>& change) const {
-        const auto path = Options.ProfileFolder / "preferences.json";
-        Json file = Json::parse(ReadFile(path).value());
-        change(file);
-        WriteFileDurably(path, file.dump());
+        RewriteJsonFile(Options.ProfileFolder / "preferences.json", change);
     }
 
     static void DamageHero(Json& file) {

@@ -13,8 +13,10 @@
 #include "platform/ui/Text.h"
 #include "play/PlayTest.h"
 #include "services/advertising/AppodealAdapter.h"
+#include "services/advertising/Consent.h"
 #include "services/advertising/GDPRConsent.h"
 #include "support/Clicking.h"
+#include "support/JsonFiles.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +66,55 @@ TEST_F(ServicesPlayTest, AEuropeanPlayerIsAskedOnceAndTheAnswerReachesTheNetwork
     Relaunch();
     EXPECT_TRUE(Ads().IsInitialized());
     EXPECT_FALSE(Ads().HasConsent());
+}
+
+TEST_F(ServicesPlayTest, ARefusedConsentIsNeverTakenForOne) {
+    namespace fs = std::filesystem;
+    const fs::path file = Options.ProfileFolder / "preferences.json";
+    const fs::path kept = Options.ProfileFolder / "kept";
+    const auto rewrite = [&](std::function<void(nlohmann::json&)> change) {
+        return [&file, change] { RewriteJsonFile(file, change); };
+    };
+    const auto answer = [&](nlohmann::json value) {
+        return rewrite([value](nlohmann::json& json) { json["result_gdpr"] = value; });
+    };
+    const struct {
+        const char* Damage;
+        std::function<void()> Make;
+    } cases[] = {
+        {"the newest hero damaged", rewrite([](nlohmann::json& json) { json["MyCharacter"] = "{"; })},
+        {"the newest file cut short", [&] { WriteFileDurably(file, ReadFile(file).value().substr(0, 100)); }},
+        {"the newest file removed", [&] { fs::remove(file); }},
+        {"the answer false", answer(false)},
+        {"the answer null", answer(nullptr)},
+        {"the answer an object", answer(nlohmann::json::object())},
+        {"the answer a text", answer("0")},
+        {"the answer a real number", answer(0.0)},
+    };
+    // The backup agreed; the newest refused.
+    Launch("MainMenuScene");
+    StoreConsent(true);
+    for (const bool agrees : {true, false}) {
+        Play("travel Village\nuntil Village");
+        Hero().AddGold(5);
+        StoreConsent(agrees);
+        Play("travel MainMenuScene\nuntil MainMenuScene");
+    }
+    Stop();
+    ASSERT_THAT(ReadFile(Options.ProfileFolder / "preferences.backup.json").value(), HasSubstr("\"result_gdpr\": 1"));
+    fs::create_directory(kept);
+    for (const char* name : {"preferences.json", "preferences.backup.json"})
+        fs::copy_file(Options.ProfileFolder / name, kept / name);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Damage);
+        fs::copy(kept, Options.ProfileFolder, fs::copy_options::overwrite_existing);
+        test.Make();
+        Relaunch("MainMenuScene");
+        EXPECT_FALSE(Ads().HasConsent());
+        Relaunch("MainMenuScene");
+        EXPECT_FALSE(Ads().HasConsent());
+        Stop();
+    }
 }
 
 TEST_F(ServicesPlayTest, TheConsentDialogFollowsTheScreenAndWorksByKeys) {

@@ -6,7 +6,15 @@
 namespace zephyrant {
 
 bool HasConsent() {
-    return Service<Preferences>().GetInt(ConsentKey, 1) == 1;
+    const Preferences& preferences = Service<Preferences>();
+    if (!preferences.HasKey(ConsentKey))
+        return !IsConsentLost();
+    return preferences.GetInt(ConsentKey, 0) == 1;
+}
+
+bool IsConsentLost() {
+    const Preferences& preferences = Service<Preferences>();
+    return preferences.WasDamaged() || preferences.IsFromBackup() || preferences.WasDropped(ConsentKey);
 }
 
 void StoreConsent(bool agreed) {

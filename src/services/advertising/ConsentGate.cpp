@@ -41,6 +41,9 @@ ConsentGate::ConsentGate() {
 }
 
 Routine ConsentGate::CheckGdpr(Handle<SceneObject> dialog) const {
+    // Declining is safe, and can be changed in the settings; taking an older answer, or none, for the newest is not.
+    if (IsConsentLost())
+        StoreConsent(false);
     if (Service<Preferences>().HasKey(ConsentKey))
         co_return;
     if (StoredCountry().empty())
