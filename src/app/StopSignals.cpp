@@ -9,7 +9,7 @@ volatile std::sig_atomic_t askedToStop = 0;
 }
 
 void CatchStopSignals() {
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { askedToStop = 1; });
 }
 

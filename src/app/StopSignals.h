@@ -2,7 +2,8 @@
 
 namespace zephyrant {
 
-/// From now on SIGINT and SIGTERM do not end the process, but make WasAskedToStop true, so that it can save first.
+/// From now on SIGINT, SIGTERM and SIGHUP (a closed terminal) do not end the process, but make WasAskedToStop true,
+/// so that it can save first.
 void CatchStopSignals();
 bool WasAskedToStop();
 

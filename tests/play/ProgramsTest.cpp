@@ -98,15 +98,22 @@ TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
 }
 
 TEST_F(Programs, AGameInARealWindowSavesWhenItIsToldToStopSlow) {
-    const char* script = R"(xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
-        ./zephyrant --profile "$PROFILE" --scene Village & game=$!
-        timeout 60 xdotool search --sync --onlyvisible --name Zephyrant >/dev/null; sleep 3
-        kill -TERM $game; wait $game')";
-    ASSERT_EQ(Run(script), 0) << Output;
-    EXPECT_EQ(Run("printf 'until MainMenuScene\\nclick ContinueButton\\nuntil Village' | "
-                  "./playtest --profile \"$PROFILE\" -"),
-              0)
-        << Output;
+    // SIGHUP is what a closed terminal sends.
+    for (const char* signal : {"TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            std::filesystem::remove(Options.ProfileFolder / name);
+        const std::string script = fmt::format(R"(xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
+            ./zephyrant --profile "$PROFILE" --scene Village & game=$!
+            timeout 60 xdotool search --sync --onlyvisible --name Zephyrant >/dev/null; sleep 3
+            kill -{} $game; wait $game')",
+                                               signal);
+        ASSERT_EQ(Run(script), 0) << Output;
+        EXPECT_EQ(Run("printf 'until MainMenuScene\\nclick ContinueButton\\nuntil Village' | "
+                      "./playtest --profile \"$PROFILE\" -"),
+                  0)
+            << Output;
+    }
 }
 
 /// A seam, a slope, a step and a gap on the way to a portal. No mistake on it is fatal.
