@@ -2,10 +2,14 @@
 #include "kits/localization/Localization.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Preferences.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "play/PlayTest.h"
 #include "services/advertising/AppodealAdapter.h"
 #include "support/Clicking.h"
+#include "support/JsonFiles.h"
 #include "ui/menu/view/LanguagesDropdownList.h"
 #include "ui/menu/view/SettingsScreenView.h"
 
@@ -50,12 +54,31 @@ TEST_F(MainMenuTest, NewGameClearsTheSaveButIsNotTheFirstChoiceThen) {
     EXPECT_TRUE(RunUntil([] { return !Service<World>().IsLoaded("MainMenuScene"); }));
 }
 
-TEST_F(MainMenuTest, ADamagedSaveIsReportedAndLeftAlone) {
-    Service<Preferences>().SetString("MyCharacter", "{broken");
-    Relaunch("MainMenuScene");
-    Play("click ContinueButton\nwait 1");
-    EXPECT_TRUE(Part("Menu/DamagedSave").IsActive());
-    EXPECT_EQ(Service<Preferences>().GetString("MyCharacter"), "{broken");
+TEST_F(MainMenuTest, ASaveThatCannotBeContinuedIsToldAtOnceAndLeftAlone) {
+    const auto file = [this](const char* name) { return Options.ProfileFolder / name; };
+    for (const int gold : {50, 50}) {
+        Play("travel Village\nuntil Village");
+        Hero().AddGold(gold);
+        Play("travel MainMenuScene\nuntil MainMenuScene");
+    }
+    Stop();
+    const auto damage = [](nlohmann::json& json) { json["MyCharacter"] = "{broken"; };
+    for (const char* backup : {"damaged too", "missing"}) {
+        SCOPED_TRACE(backup);
+        RewriteJsonFile(file("preferences.json"), damage);
+        if (backup == std::string_view("missing"))
+            std::filesystem::remove(file("preferences.backup.json"));
+        else
+            RewriteJsonFile(file("preferences.backup.json"), damage);
+        Relaunch("MainMenuScene");
+        EXPECT_TRUE(Part("Menu/Buttons/DamagedSave").IsActive());
+        EXPECT_FALSE(Part("Menu/Buttons/OlderSave").IsActive());
+        EXPECT_FALSE(Part("Menu/Buttons/ContinueButton").RequireComponent<Button>().Interactable);
+        EXPECT_EQ(SelectedName(), "NewGameButton");
+        EXPECT_THROW(Click("ContinueButton"), std::runtime_error);
+        EXPECT_EQ(Service<Preferences>().GetString("MyCharacter"), "{broken");
+        Stop();
+    }
 }
 
 TEST_F(MainMenuTest, AnUnreadableNewestSaveGivesWayToTheOneBeforeIt) {
@@ -73,11 +96,11 @@ TEST_F(MainMenuTest, AnUnreadableNewestSaveGivesWayToTheOneBeforeIt) {
     WriteFileDurably(file("preferences.json"), damaged);
 
     Relaunch("MainMenuScene");
-    EXPECT_TRUE(Part("Menu/OlderSave").IsActive());
+    EXPECT_TRUE(Part("Menu/Buttons/OlderSave").IsActive());
     EXPECT_EQ(ReadFile(file("preferences.json.damaged-1")), damaged);
     // Quitting at the menu puts nothing damaged in the backup's place.
     Relaunch("MainMenuScene");
-    EXPECT_FALSE(Part("Menu/OlderSave").IsActive());
+    EXPECT_FALSE(Part("Menu/Buttons/OlderSave").IsActive());
     Play("click ContinueButton\nuntil Village");
     EXPECT_EQ(Hero().Gold(), 50);
 }
@@ -119,10 +142,14 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     EXPECT_THAT(notice(), testing::HasSubstr("could not be saved"));
     EXPECT_TRUE(RunUntil([&] { return notice().empty(); }, 15));
 
+    // What was found at the start is told until the player has acted, however long the menu takes to come up.
     Stop();
     WriteFileDurably(Options.ProfileFolder / "preferences.json", "{broken");
     Relaunch("MainMenuScene");
+    RunSeconds(15);
     EXPECT_THAT(notice(), testing::HasSubstr("was damaged"));
+    Tap(Key::PadDown);
+    EXPECT_EQ(notice(), "");
 
     // What cannot be read is not damaged, and is why nothing can be saved.
     Stop();
@@ -132,6 +159,29 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be read (not a regular file)"));
     Service<Preferences>().FlushFailed.Raise();
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be read"));
+}
+
+TEST_F(MainMenuTest, WhatIsSaidOfTheSaveLiesUnderContinueAndCanBeRead) {
+    Service<Screen>().SetSize(1024, 768);
+    for (const char* notice : {"DamagedSave", "OlderSave"}) {
+        SCOPED_TRACE(notice);
+        Part(std::string("Menu/Buttons/") + notice).SetActive(true);
+        SettleUi();
+        const UiTree tree = Service<UiSystem>().Tree();
+        const auto place = [&](const std::string& path) { return tree.Find(Part("Menu/" + path))->Place.Bounds(); };
+        const Rect shown = place(std::string("Buttons/") + notice);
+        const Rect continueButton = place("Buttons/ContinueButton");
+        EXPECT_GE(continueButton.Min.y, shown.Max.y) << "under it";
+        EXPECT_LT(continueButton.Min.y - shown.Max.y, 0.25f * continueButton.Height()) << "close by";
+        EXPECT_LT(std::abs(continueButton.Center().x - shown.Center().x), 0.1f * continueButton.Width());
+        for (const char* other : {"Buttons/NewGameButton", "Buttons/SettingsButton", "Buttons/ExitButton",
+                                  "AchievementsButton", "LeaderboardButton", "Tagline"})
+            EXPECT_FALSE(shown.Overlaps(place(other))) << other;
+        // On the screen, in pixels: the buttons' cells are 62 high.
+        Text& text = Part(std::string("Menu/Buttons/") + notice).RequireComponent<Text>();
+        EXPECT_GE(text.Layout().FontSize() * continueButton.Height() / 62, 16) << "pixels";
+        Part(std::string("Menu/Buttons/") + notice).SetActive(false);
+    }
 }
 
 TEST_F(MainMenuTest, TheVolumeIsPendingUntilApplied) {

@@ -3,6 +3,7 @@
 #include "core/model/ScriptLocalization.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
+#include "platform/input/Input.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
@@ -18,22 +19,28 @@ void StorageNotice::OnStart() {
                    ? ScriptLocalization::Get("GUI/SaveFailed")
                    : FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableProfile"), {preferences.ReadFailure()});
     };
+    // What was found at the start may be read long after it, once the menu is up and the player looks.
     if (preferences.WasDamaged())
-        Tell(ScriptLocalization::Get("GUI/DamagedProfile"));
+        Tell(ScriptLocalization::Get("GUI/DamagedProfile"), Until::PlayerActs);
     if (!preferences.ReadFailure().empty())
-        Tell(failure());
-    Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure()); }));
+        Tell(failure(), Until::PlayerActs);
+    Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure(), Until::AWhileHasPassed); }));
 }
 
-void StorageNotice::Tell(std::string text) {
+void StorageNotice::Tell(std::string text, Until until) {
     Message->Value = std::move(text);
     StopAllRoutines();
-    StartRoutine(ClearLater());
+    StartRoutine(ClearLater(until));
 }
 
-Routine StorageNotice::ClearLater() {
+Routine StorageNotice::ClearLater(Until until) {
     constexpr double ShownSeconds = 10;
-    co_await WaitRealSeconds(ShownSeconds);
+    if (until == Until::PlayerActs) {
+        InputDevices& devices = Service<Input>().Devices();
+        co_await WaitUntil([&devices] { return devices.AnyKeyDown() != Key::None || devices.GetPointerDown(); });
+    } else {
+        co_await WaitRealSeconds(ShownSeconds);
+    }
     Message->Value.clear();
 }
 

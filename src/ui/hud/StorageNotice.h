@@ -20,8 +20,9 @@ public:
     void OnStart() override;
 
 private:
-    void Tell(std::string text);
-    Routine ClearLater();
+    enum class Until { PlayerActs, AWhileHasPassed };
+    void Tell(std::string text, Until until);
+    Routine ClearLater(Until until);
 };
 
 } // namespace zephyrant

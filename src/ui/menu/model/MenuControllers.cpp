@@ -19,6 +19,8 @@ void MenuScreenController::Initialize(ViewModel& record) {
     screen.NewGame.SetHandler([](const NewGameCommand&) { NewGame(); });
     screen.LoadGame.SetHandler([&screen](const LoadGameCommand&) { LoadGame(screen); });
     screen.IsSaveOlder = SettingsService::IsOlderSave();
+    // Told at once, not only once Continue has been tried.
+    screen.IsSaveDamaged = SettingsService::HasSavedGame() && !SettingsService::CanContinue();
 }
 
 void MenuScreenController::NewGame() {

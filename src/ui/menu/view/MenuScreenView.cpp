@@ -17,7 +17,7 @@ void MenuScreenView::OnEnable() {
 }
 
 void MenuScreenView::SelectFirstButton() const {
-    Button& first = *(SettingsService::HasSavedGame() ? ContinueButton : NewGameButton);
+    Button& first = *(SettingsService::CanContinue() ? ContinueButton : NewGameButton);
     // An advertisement may take the focus before the menu has had it.
     RequireComponent<FocusScope>().First = first;
     first.Select();
@@ -30,8 +30,8 @@ void MenuScreenView::Bind() {
     BindProperty("IsSaveDamaged", Model().IsSaveDamaged,
                  [this](bool isDamaged) { DamagedSaveNotice->SetActive(isDamaged); });
     BindProperty("IsSaveOlder", Model().IsSaveOlder, [this](bool isOlder) { OlderSaveNotice->SetActive(isOlder); });
-    ContinueButton->Interactable = SettingsService::HasSavedGame();
-    EraseWarning->SetActive(ContinueButton->Interactable);
+    ContinueButton->Interactable = SettingsService::CanContinue();
+    EraseWarning->SetActive(SettingsService::HasSavedGame());
     if (ContinueButton->Interactable)
         std::swap(ContinueButton->Frame, NewGameButton->Frame);
     KeepWhileBound(SettingsButton->OnClick.Subscribe(
