@@ -312,4 +312,189 @@ TEST_F(SavedProgressTest, TheBackupIsOfferedWheneverTheNewestFileGivesNoGame) {
     }
 }
 
+/// What must survive a player's run of saves, setting changes, new games, restarts and damage to the newest file: at
+/// every restart Continue gives the progress last saved, or, where that was lost, the one before it; and every setting
+/// is the one last chosen, or, where the newest file could not be read at all, the one kept with the save before.
+class SavedProgressModel {
+public:
+    using Settings = std::map<std::string, Preferences::Value>;
+    /// The gold of a saved game; none for no game (a new one, or none yet); Lost for one that cannot be read.
+    using Progress = std::optional<int>;
+    static constexpr int Lost = -1;
+
+    struct File {
+        Progress Game;
+        Settings Chosen;
+    };
+
+    /// The newest file, replaced by a save whose progress differs, becomes the backup when it gave a game.
+    void Flush(Progress game) {
+        if (IsNewestWritten && Newest.Game != game && Newest.Game && *Newest.Game != Lost)
+            Backup = Newest;
+        Newest = {game, Chosen};
+        IsNewestWritten = true;
+    }
+
+    void FlushSettings() {
+        Newest.Chosen = Chosen;
+        IsNewestWritten = true;
+    }
+
+    /// A start after the newest file was damaged in its progress alone: the backup's progress, and the newest
+    /// settings. The damaged file is set aside, so that the next flush makes no backup.
+    void ProgressLost() {
+        Newest.Game = Backup ? Backup->Game : Progress(Lost);
+        IsNewestWritten = !Backup;
+    }
+
+    /// A start after the newest file was removed or cut short: what the backup holds, or nothing.
+    void FileLost() {
+        Newest = Backup.value_or(File{});
+        Chosen = Newest.Chosen;
+        IsNewestWritten = false;
+    }
+
+    Settings Chosen;
+    File Newest;
+    bool IsNewestWritten = true;
+    std::optional<File> Backup;
+};
+
+TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen) {
+    using Json = nlohmann::json;
+    using Model = SavedProgressModel;
+    const std::vector<std::string> settingKeys = {"Settings_Volume", "___CURRENT_MUSIC___", "Language", "Rated"};
+    const auto randomSetting = [&](Random& random) -> std::pair<std::string, Preferences::Value> {
+        const std::string& key = settingKeys[static_cast<std::size_t>(random.Range(0, 4))];
+        if (key == "Settings_Volume")
+            return {key, static_cast<float>(random.Range(0, 9)) / 8};
+        if (key == "Language")
+            return {key, std::string(random.Chance(0.5f) ? "Spanish" : "English")};
+        return {key, random.Range(0, 5)};
+    };
+    const auto stored = [&] {
+        Model::Settings settings;
+        for (const std::string& key : settingKeys)
+            if (const auto found = Store().All().find(key); found != Store().All().end())
+                settings.insert(*found);
+        return settings;
+    };
+    const auto withDefaults = [](Model::Settings settings) {
+        // Put in place at every start when it is missing.
+        settings.try_emplace("Settings_Volume", 1.0f);
+        return settings;
+    };
+
+    constexpr int Seeds = 10;
+    constexpr int Steps = 60;
+    for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
+        Random random(seed * 7919);
+        Model model;
+        bool isPlaying = false;
+        std::vector<std::string> steps;
+        const auto check = [&] {
+            SCOPED_TRACE(fmt::format("seed {}, after {}", seed, fmt::join(steps, ", ")));
+            const Model::Progress& game = model.Newest.Game;
+            ASSERT_EQ(SettingsService::CanContinue(), game && *game != Model::Lost);
+            EXPECT_EQ(stored(), withDefaults(model.Chosen));
+            isPlaying = false;
+            if (SettingsService::CanContinue() && random.Chance(0.8f)) {
+                ASSERT_TRUE(SettingsService::LoadGame());
+                ASSERT_EQ(Hero().Gold(), *game);
+                Game().IsTutorialCompleted = true;
+                isPlaying = true;
+            }
+        };
+        const auto restart = [&](const char* what, const std::function<void()>& damage) {
+            steps.push_back(what);
+            // A quit saves what is in memory, and flushes the settings.
+            if (isPlaying)
+                model.Flush(Hero().Gold());
+            App().Quit();
+            Stop();
+            model.FlushSettings();
+            damage();
+            Relaunch();
+            model.Chosen = withDefaults(model.Chosen);
+            check();
+        };
+        const auto damageProgress = [&](const std::function<void(Json&)>& change) {
+            if (!model.Newest.Game || *model.Newest.Game == Model::Lost)
+                return;
+            RewriteFile(change);
+            model.ProgressLost();
+        };
+        for (int step = 0; step < Steps && !testing::Test::HasFatalFailure(); ++step) {
+            const int action = random.Range(0, 100);
+            if (action < 25 && isPlaying) {
+                steps.push_back("progress");
+                Hero().AddGold(random.Range(1, 50));
+                SettingsService::SaveGame();
+                model.Flush(Hero().Gold());
+            } else if (action < 35 && isPlaying) {
+                steps.push_back("a save with no progress");
+                SettingsService::SaveGame();
+                model.Flush(Hero().Gold());
+            } else if (action < 55) {
+                auto [key, value] = randomSetting(random);
+                steps.push_back("setting " + key);
+                if (key == "Settings_Volume")
+                    SettingsService::SetVolume(std::get<float>(value));
+                else if (const int* number = std::get_if<int>(&value))
+                    Store().SetInt(key, *number);
+                else
+                    Store().SetString(key, std::get<std::string>(value));
+                model.Chosen[key] = value;
+                if (random.Chance(0.3f)) {
+                    Store().Flush();
+                    model.FlushSettings();
+                }
+            } else if (action < 62) {
+                steps.push_back("new game");
+                SettingsService::ClearGame();
+                model.Flush(std::nullopt);
+                // As in the village, which the first save then holds.
+                Game().IsTutorialCompleted = true;
+                Game().GameMaps[0]->IsEnabled = true;
+                isPlaying = true;
+            } else if (action < 75) {
+                restart("restart", [] {});
+            } else {
+                switch (random.Range(0, 5)) {
+                case 0:
+                    restart("the hero damaged", [&] { damageProgress(DamageHero); });
+                    break;
+                case 1:
+                    restart("the hero removed",
+                            [&] { damageProgress([](Json& file) { file.erase("MyCharacter"); }); });
+                    break;
+                case 2:
+                    restart("the file removed", [&] {
+                        std::filesystem::remove(Options.ProfileFolder / "preferences.json");
+                        model.FileLost();
+                    });
+                    break;
+                case 3:
+                    restart("the file cut short", [&] {
+                        const auto path = Options.ProfileFolder / "preferences.json";
+                        WriteFileDurably(path, ReadFile(path).value_or("").substr(0, 20));
+                        model.FileLost();
+                    });
+                    break;
+                default:
+                    restart("a stray value", [&] {
+                        RewriteFile([](Json& file) { file["Stray"] = nullptr; });
+                    });
+                }
+            }
+        }
+        // The next seed starts afresh.
+        App().Quit();
+        Stop();
+        for (const auto& entry : std::filesystem::directory_iterator(Options.ProfileFolder))
+            std::filesystem::remove_all(entry.path());
+        Relaunch();
+    }
+}
+
 } // namespace zephyrant
