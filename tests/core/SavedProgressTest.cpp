@@ -281,9 +281,9 @@ TEST_F(SavedProgressTest, TheBackupIsOfferedWheneverTheNewestFileGivesNoGame) {
                  file.erase("MyCharacter");
              });
          }},
-        {"the hero of a kind the store does not hold", [&] { rewrite([](Json& file) { file["MyCharacter"] = true; }); }},
-        {"the hero damaged",
-         [&] { rewrite(DamageHero); }},
+        {"the hero of a kind the store does not hold",
+         [&] { rewrite([](Json& file) { file["MyCharacter"] = true; }); }},
+        {"the hero damaged", [&] { rewrite(DamageHero); }},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Damage);
@@ -465,8 +465,7 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
                     restart("the hero damaged", [&] { damageProgress(DamageHero); });
                     break;
                 case 1:
-                    restart("the hero removed",
-                            [&] { damageProgress([](Json& file) { file.erase("MyCharacter"); }); });
+                    restart("the hero removed", [&] { damageProgress([](Json& file) { file.erase("MyCharacter"); }); });
                     break;
                 case 2:
                     restart("the file removed", [&] {
@@ -482,9 +481,7 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
                     });
                     break;
                 default:
-                    restart("a stray value", [&] {
-                        RewriteFile([](Json& file) { file["Stray"] = nullptr; });
-                    });
+                    restart("a stray value", [&] { RewriteFile([](Json& file) { file["Stray"] = nullptr; }); });
                 }
             }
         }

@@ -109,8 +109,8 @@ bool Preferences::Flush(Backup backup) {
         const std::string text = ToText(values_);
         // The next start would refuse it, and lose every value.
         if (text.size() > MaxFileBytes)
-            throw std::length_error(fmt::format("it would be {} bytes, and no more than {} are read", text.size(),
-                                                MaxFileBytes));
+            throw std::length_error(
+                fmt::format("it would be {} bytes, and no more than {} are read", text.size(), MaxFileBytes));
         const bool backsUp = keepsOld_ && MayReplaceBackup();
         WriteFileDurably(ProfilePath(FileName), text, backsUp ? ProfilePath(BackupName) : fs::path());
         stored_ = values_;
