@@ -11,6 +11,8 @@ void PlayTest::Launch(const std::string& scene) {
 }
 
 void PlayTest::Relaunch(const std::string& scene) {
+    // Every run of the game has a seed of its own, and what it makes afresh from it must not pass for progress.
+    ++Options.Seed;
     Restart();
     Launch(scene);
 }

@@ -11,7 +11,7 @@ class PlayTest : public GameTest {
 protected:
     /// Starts the game in that scene and waits until it has loaded.
     void Launch(const std::string& scene = LaunchOptions().Scene);
-    /// Quits as a player would, and starts the game again on the same profile.
+    /// Quits as a player would, and starts the game again on the same profile, with another seed.
     void Relaunch(const std::string& scene = LaunchOptions().Scene);
     /// Writes a battle scene of flat ground (60 units wide, its top at y = 2) with the hero at x = 10 and these
     /// <Object> elements. Its root has the scene's name.
