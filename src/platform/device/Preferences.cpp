@@ -138,8 +138,10 @@ bool Preferences::MayReplaceBackup() {
         return true;
     } catch (const UnreadableFile& error) {
         // It may be whole, and readable again once its permissions are mended; the save goes on without it.
-        if (!std::exchange(hasToldOfBackup_, true))
+        if (!std::exchange(hasToldOfBackup_, true)) {
             Log::Warning("The backup cannot be read, so it is left as it is and not replaced: {}", error.what());
+            BackupUnreadable.Raise(error.Reason);
+        }
         return false;
     }
 }

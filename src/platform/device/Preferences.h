@@ -49,6 +49,9 @@ public:
     /// Why the file could not be read at start-up ("Permission denied"); empty when it could, or when there was none.
     const std::string& ReadFailure() const { return readFailure_; }
     Event<> FlushFailed;
+    /// Raised once, with the reason, when a flush that was to keep a backup found one that cannot be read; the flush
+    /// goes on without it.
+    Event<const std::string&> BackupUnreadable;
 
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;

@@ -25,6 +25,9 @@ void StorageNotice::OnStart() {
     if (!preferences.ReadFailure().empty())
         Tell(failure(), Until::PlayerActs);
     Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure(), Until::AWhileHasPassed); }));
+    Keep(preferences.BackupUnreadable.Subscribe([this](const std::string& reason) {
+        Tell(FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableBackup"), {reason}), Until::AWhileHasPassed);
+    }));
 }
 
 void StorageNotice::Tell(std::string text, Until until) {

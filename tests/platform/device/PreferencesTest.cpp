@@ -162,8 +162,12 @@ TEST_F(PreferencesStore, ABackupThatCannotBeReadIsLeftAsItIsAndTheSaveGoesOn) {
             });
         };
         const auto toldBefore = told();
+        std::vector<std::string> reasons;
+        const Subscription watch =
+            Store().BackupUnreadable.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
         Save(2);
         Save(3);
+        EXPECT_EQ(reasons.size(), 1u);
         EXPECT_EQ(fs::symlink_status(backup).type(), status.type());
         if (fs::is_regular_file(status)) {
             EXPECT_EQ(fs::file_size(backup), size);
