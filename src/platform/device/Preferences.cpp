@@ -53,6 +53,21 @@ bool SetAside(const fs::path& file) {
     return !failure;
 }
 
+/// The backup's values; nothing when there is none, or it cannot be read, or it is damaged, which `isDamaged` then
+/// tells.
+std::optional<Preferences::Values> ReadBackupFile(Preferences::Keys* dropped, bool* isDamaged = nullptr) {
+    try {
+        const auto text = ReadRegularFile(ProfilePath(BackupName), MaxFileBytes);
+        auto values = text ? Preferences::Parse(*text, dropped) : std::nullopt;
+        if (isDamaged)
+            *isDamaged = text && !values;
+        return values;
+    } catch (const UnreadableFile& error) {
+        Log::Warning("The backup cannot be read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe([this] { Flush(); })) {
@@ -63,10 +78,14 @@ Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe
     if (!readFailure_.empty())
         return;
     // Missing or damaged: the backup holds the newest values that can still be read.
-    if (auto backup = ReadBackup(&dropped_)) {
+    bool isBackupDamaged = false;
+    if (auto backup = ReadBackupFile(&dropped_, &isBackupDamaged)) {
         Log::Warning("The preferences have been restored from {}", BackupName);
         values_ = std::move(*backup);
         isFromBackup_ = isDirty_ = true;
+    } else if (isBackupDamaged) {
+        // Kept for whoever can mend it, rather than replaced by the next save.
+        SetAside(ProfilePath(BackupName));
     }
 }
 
@@ -123,13 +142,7 @@ bool Preferences::Flush(Backup backup) {
 }
 
 std::optional<Preferences::Values> Preferences::ReadBackup(Keys* dropped) const {
-    try {
-        const auto text = ReadRegularFile(ProfilePath(BackupName), MaxFileBytes);
-        return text ? Parse(*text, dropped) : std::nullopt;
-    } catch (const UnreadableFile& error) {
-        Log::Warning("The backup cannot be read: {}", error.what());
-        return std::nullopt;
-    }
+    return ReadBackupFile(dropped);
 }
 
 bool Preferences::MayReplaceBackup() {

@@ -62,6 +62,19 @@ TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_THAT(Messages(), Contains(HasSubstr("is damaged")));
 }
 
+TEST_F(PreferencesStore, ADamagedBackupIsSetAsideToo) {
+    Save(1);
+    Save(2);
+    Stop();
+    std::ofstream(File()) << "{\"Saved\": 2";
+    std::ofstream(Options.ProfileFolder / "preferences.backup.json") << "{\"Saved\": 1";
+    Restart();
+    EXPECT_TRUE(Store().WasDamaged());
+    EXPECT_FALSE(Store().HasKey("Saved"));
+    EXPECT_EQ(ReadFile(File(".damaged-1")), "{\"Saved\": 2");
+    EXPECT_EQ(ReadFile(Options.ProfileFolder / "preferences.backup.json.damaged-1"), "{\"Saved\": 1");
+}
+
 TEST_F(PreferencesStore, AValueOfAKindNotHeldIsDroppedAloneAndTheRestKept) {
     Save(1);
     Save(2);
