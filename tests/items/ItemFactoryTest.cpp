@@ -57,7 +57,7 @@ TEST_F(ItemFactoryTest, AnEntryTakesOnlyExactAttributesAndSurvivesItsTextForm) {
     EXPECT_EQ(copy.MaxBlockChance, 0.5f);
     Deserialize(copy, R"({"Price":3})");
     EXPECT_EQ(std::tuple(copy.Price, copy.MaxHealth, copy.ItemType), std::tuple(3, 7, ItemType::Weapon));
-    EXPECT_EQ(Serialize(GameResources{.Gold = 12, .Properties = "x"}), R"({"Gold":12})");
+    EXPECT_EQ(Serialize(GameResources{.Gold = ObservableProperty(12), .Properties = "x"}), R"({"Gold":12})");
 }
 
 TEST_F(ItemFactoryTest, WhatCannotBeMadeGivesNoItem) {

@@ -282,6 +282,39 @@ TEST_F(HudTest, TheGoldCounterIsFreshWheneverTheHudIsShown) {
     EXPECT_EQ(gold.Value, "0");
 }
 
+TEST_F(HudTest, TheGoldCounterShowsEveryChangeOfThePurseAtOnce) {
+    const Text& gold = Part<Text>("Resources/Gold");
+    const struct {
+        const char* Way;
+        std::function<void()> Change;
+    } ways[] = {
+        {"a pick-up", [] { Hero().AddGold(120); }},
+        {"a payment", [] { Hero().AddGold(-45); }},
+        {"the god mode", [this] { Play("console IDDQD"); }},
+        {"a stack from the console", [this] { Play("console CREATEITEM Gold 500"); }},
+        {"a new game", [] { SettingsService::ClearGame(); }},
+        {"a save loaded",
+         [] {
+             Hero().AddGold(77);
+             Game().IsTutorialCompleted = true;
+             SettingsService::SaveGame();
+             Hero().AddGold(1000);
+             ASSERT_TRUE(SettingsService::LoadGame());
+         }},
+        {"a purse written directly", [] { Hero().GameResources()->Gold = 31; }},
+    };
+    // Each way, and then each way after every other, with no frame in between.
+    for (const auto& first : ways) {
+        for (const auto& then : ways) {
+            SCOPED_TRACE(fmt::format("{}, then {}", first.Way, then.Way));
+            first.Change();
+            EXPECT_EQ(gold.Value, std::to_string(Hero().Gold()));
+            then.Change();
+            EXPECT_EQ(gold.Value, std::to_string(Hero().Gold()));
+        }
+    }
+}
+
 TEST_F(HudTest, TheStatsPanelIsLive) {
     Load(R"(<Object template="Hud/Stats"/>)");
     At<PropertiesHUDView>("Stats").SetViewModel(Hero().CreaturePropertiesComputed());

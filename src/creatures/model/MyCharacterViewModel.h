@@ -66,7 +66,7 @@ public:
     /// Turns the combo into attack speed; always among the modifiers.
     const PropertiesModifierPtr ComboModifier;
 
-    int Gold() const { return GameResources()->Gold; }
+    int Gold() const { return GameResources()->Gold(); }
     /// Executes `PickupResource` with that much gold; a negative amount pays.
     void AddGold(int amount);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kits/mvvm/ObservableProperty.h"
+
 #include <string>
 
 namespace zephyrant {
 
-/// A purse. It notifies nobody: gold moves through the hero's `PickupResource` command, which views listen to.
+/// A purse. Whoever writes its gold tells the purse's watchers, such as the HUD's counter.
 struct GameResources {
-    int Gold = 0;
+    ObservableProperty<int> Gold;
     /// Free text, which no rule reads.
     std::string Properties;
 

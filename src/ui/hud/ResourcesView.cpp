@@ -7,14 +7,16 @@ namespace zephyrant {
 
 ZEPHYRANT_COMPONENT(ResourcesView);
 
-void ResourcesView::OnEnable() {
-    if (IsBound())
-        ResetAllProperties();
+void ResourcesView::Bind() {
+    BindProperty("GameResources", Model().GameResources, &ResourcesView::Watch);
 }
 
-void ResourcesView::Bind() {
-    BindCommand("PickupResource", Model().PickupResource,
-                [this](const PickupResourceCommand& command) { SetPropertyValue(command.Argument->Name()); });
+void ResourcesView::Unbind() {
+    purseWatch_.Dispose();
+}
+
+void ResourcesView::Watch(const std::shared_ptr<GameResources>& purse) {
+    purseWatch_ = purse ? purse->Gold.Subscribe([this](int) { SetPropertyValue("Gold"); }) : Subscription();
     ResetAllProperties();
 }
 
