@@ -1,6 +1,7 @@
 #include "kits/localization/Localization.h"
 #include "kits/widgets/ControlMapper.h"
 #include "kits/widgets/GUIEffects.h"
+#include "kits/widgets/KeyHint.h"
 #include "kits/widgets/ListView.h"
 #include "kits/widgets/PrizeWheel.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,19 @@ TEST_F(WidgetsTest, LabelsFollowTheLanguage) {
     EXPECT_EQ(At<Text>("Ui/Label").Value, "Apply");
     Service<Localization>().SetCurrentLanguage("Spanish");
     EXPECT_EQ(At<Text>("Ui/Label").Value, "Aplicar");
+}
+
+TEST_F(WidgetsTest, AKeyWhoseCaptionIsAWordHasItInEveryLanguage) {
+    const Localization& texts = Service<Localization>();
+    for (int code = 0; code < KeyCount; ++code) {
+        const auto key = static_cast<Key>(code);
+        const std::string label = KeyLabel(key);
+        // "A", "7", "F4", "LB" and "/" read the same in any language; a word does not.
+        if (KeyName(key).empty() || std::ranges::none_of(label, [](char c) { return std::islower(c); }))
+            continue;
+        // Every term has every language, as the shipped data's tests see to.
+        EXPECT_TRUE(texts.HasTerm(fmt::format("Keys/{}", KeyName(key)))) << label;
+    }
 }
 
 TEST_F(WidgetsTest, ALongListScrollsToItsLastRow) {
