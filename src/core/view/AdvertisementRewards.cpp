@@ -1,6 +1,7 @@
 #include "core/view/AdvertisementRewards.h"
 
 #include "core/model/HudObjects.h"
+#include "core/model/ScriptLocalization.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "items/model/ItemControllers.h"
 #include "kits/reactive/Timers.h"
@@ -44,7 +45,7 @@ void AdvertisementRewards::ShowPrizeWheel() {
 
 void AdvertisementRewards::AdviceAd() {
     const auto advise = [] {
-        MyCharacterViewModel::Instance().ShowNotification.Execute("If you click on advertisements, you'll get gold.");
+        MyCharacterViewModel::Instance().ShowNotification.Execute(ScriptLocalization::Get("Other/AdvertisementAdvice"));
     };
     Timers::After(AdviceDelay, advise).Detach();
 }

@@ -57,8 +57,8 @@ void EnemyView::Bind() {
         if (hit.Argument.IsCritical)
             PlaySound("Sounds/CriticalHit");
     });
-    BindCommand("Parry", enemy.Parry, [this] { ShowDefence("Parry"); });
-    BindCommand("Block", enemy.Block, [this] { ShowDefence("Block"); });
+    BindCommand("Parry", enemy.Parry, [this] { ShowDefence("Other/Parry"); });
+    BindCommand("Block", enemy.Block, [this] { ShowDefence("Other/Block"); });
     BindCommand("Stun", enemy.Stun, [this] { PlayAnimation("Stun"); });
     BindCommand("Knockback", enemy.Knockback, &EnemyView::KnockbackExecuted);
     BindCommand("Charge", enemy.Charge, [this] { Body().AddForce({ChargeForce * Facing(), 0}); });

@@ -109,7 +109,8 @@ private:
     void HealthChanged(int value);
     void ShowText(std::string text, Color color, double seconds);
     void ShowHit();
-    void ShowDefence(std::string_view text);
+    /// The translation of the term, as the hero's own defences show theirs.
+    void ShowDefence(std::string_view term);
     void KnockbackExecuted(const KnockbackCommand& command);
     void CreatureStateChanged(CreatureState state);
     void TrySetStartBattleTime();

@@ -1,3 +1,4 @@
+#include "core/model/ScriptLocalization.h"
 #include "creatures/model/EnemyController.h"
 #include "creatures/view/EnemyView.h"
 #include "creatures/view/Floor.h"
@@ -63,8 +64,8 @@ void EnemyView::ShowHit() {
                                                  DamageTaken->Rotation());
 }
 
-void EnemyView::ShowDefence(std::string_view text) {
-    ShowText(std::string(text), TextColors::Yellow, DefenceTextSeconds);
+void EnemyView::ShowDefence(std::string_view term) {
+    ShowText(ScriptLocalization::Get(term), TextColors::Yellow, DefenceTextSeconds);
 }
 
 void EnemyView::KnockbackExecuted(const KnockbackCommand& command) {

@@ -1,5 +1,6 @@
 #include "items/view/VendorGambleView.h"
 
+#include "core/model/ScriptLocalization.h"
 #include "creatures/view/CharacterView.h"
 #include "items/model/AbstractItemController.h"
 #include "level/ActiveObject.h"
@@ -41,7 +42,8 @@ void VendorGambleView::ShowSpeech(CharacterView& character) {
     customer_ = character;
     Speech->SetActive(true);
     if (Text* line = Speech->GetComponentInChildren<Text>())
-        line->Value = "Give me " + std::to_string(PriceFor(character)) + " gold";
+        line->Value =
+            FillPlaceholders(ScriptLocalization::Get("Vendors/GamblerPrice"), {std::to_string(PriceFor(character))});
     OnOffered.Raise();
 }
 
@@ -54,7 +56,7 @@ void VendorGambleView::Gamble(CharacterView& character) {
     MyCharacterViewModel& hero = character.MyCharacter();
     const int price = PriceFor(character);
     if (hero.Gold() < price) {
-        hero.ShowNotification.Execute("Not enough gold");
+        hero.ShowNotification.Execute(ScriptLocalization::Get("Other/Not enough gold"));
         OnRefused.Raise();
     } else if (const ItemPtr prize = AbstractItemController::Instance().CreateRandomItem(hero.Level(), hero.Level())) {
         hero.PickupItem.Execute(prize);

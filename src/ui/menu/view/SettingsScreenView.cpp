@@ -1,5 +1,6 @@
 #include "ui/menu/view/SettingsScreenView.h"
 
+#include "core/model/ScriptLocalization.h"
 #include "core/model/SettingsService.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Slider.h"
@@ -25,7 +26,7 @@ void SettingsScreenView::Bind() {
 
 void SettingsScreenView::ShowVolume() {
     VolumeSlider->SetValue(Model().Volume());
-    VolumeText->Value = fmt::format("Volume: {}", TruncateToInt(Model().Volume() * 100));
+    VolumeText->Value = fmt::format("{}: {}", ScriptLocalization::GUI::Volume(), TruncateToInt(Model().Volume() * 100));
 }
 
 } // namespace zephyrant

@@ -1,0 +1,240 @@
+#include "kits/localization/Localization.h"
+#include "level/ActiveObject.h"
+#include "platform/base/DataNode.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiProbe.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTree.h"
+#include "play/PlayTest.h"
+
+#include <set>
+
+namespace zephyrant {
+namespace {
+
+/// The words of a text, in lower case: its runs of two or more letters, markup left out. Short runs of capitals, such
+/// as the "LB" of a gamepad, are codes rather than words.
+std::set<std::string> WordsOf(std::string_view text) {
+    std::set<std::string> words;
+    std::string word;
+    bool inTag = false;
+    bool isCode = true;
+    const auto end = [&] {
+        if (word.size() > 1 && !(isCode && word.size() <= 3))
+            words.insert(word);
+        word.clear();
+        isCode = true;
+    };
+    for (const char c : text) {
+        const auto letter = static_cast<unsigned char>(c);
+        if (c == '<' || c == '>') {
+            inTag = c == '<';
+            end();
+        } else if (!inTag && (std::isalpha(letter) || letter >= 0x80)) {
+            isCode = isCode && std::isupper(letter);
+            word += static_cast<char>(std::tolower(letter));
+        } else {
+            end();
+        }
+    }
+    end();
+    return words;
+}
+
+/// The words that a Spanish player may read: those of the Spanish texts, and each language's own name in the list
+/// of languages.
+struct Vocabulary {
+    std::set<std::string> Words;
+
+    static Vocabulary InSpanish() {
+        Vocabulary vocabulary;
+        const auto add = [&](std::string_view text) {
+            std::ranges::copy(WordsOf(text), std::inserter(vocabulary.Words, vocabulary.Words.end()));
+        };
+        for (const std::string& file : ListFiles(DataPath("text"), ".xml"))
+            for (const DataNode& term : DataNode::Load("text/" + file + ".xml").Children)
+                add(term.Get("es", ""));
+        const auto addOptions = [&](const auto& self, const DataNode& node) -> void {
+            if (node.Name == "Dropdown")
+                add(node.Get("Options", ""));
+            for (const DataNode& child : node.Children)
+                self(self, child);
+        };
+        addOptions(addOptions, DataNode::Load("templates/Menus/Settings.xml"));
+        return vocabulary;
+    }
+
+    /// The words of a text that no Spanish text has: the sign of one that did not go through the translation.
+    std::vector<std::string> ForeignIn(std::string_view text) const {
+        std::vector<std::string> found;
+        std::ranges::copy_if(WordsOf(text), std::back_inserter(found),
+                             [this](const std::string& word) { return !Words.contains(word); });
+        return found;
+    }
+};
+
+/// Plays in Spanish and keeps every text that is on show in any frame: labels, texts in the world and the boxes that
+/// are described anew each frame.
+class InSpanish : public PlayTest {
+protected:
+    InSpanish() {
+        Launch("MainMenuScene");
+        Service<Localization>().SetCurrentLanguage("Spanish");
+        Relaunch("MainMenuScene");
+        Watch();
+    }
+
+    void Watch() {
+        watch_ = App().On(Phase::LateUpdate).Subscribe([this] { Gather(); });
+    }
+
+    void Gather() {
+        const UiTree tree = Service<UiSystem>().Tree();
+        for (const UiNode& node : tree.Nodes())
+            if (const Text* text = node.Object->GetComponent<Text>();
+                text && text->IsActiveAndEnabled() && node.Alpha > 0)
+                Note(text->Value, node.Object->Path());
+        for (const WorldText* text : Service<World>().FindComponents<WorldText>())
+            if (text->IsActiveAndEnabled())
+                Note(text->Text, text->Object().Path());
+        for (const ImmediateGui::Element& element : Service<ImmediateGui>().Elements())
+            Note(element.Text, "a box described this frame");
+    }
+
+    void Note(const std::string& text, const std::string& where) {
+        if (!text.empty())
+            shown_.try_emplace(text, where);
+    }
+
+    /// Clicks every control that can be clicked, and within what each opens every control that it brings, as deep as
+    /// `depth`, waiting after each click for what follows it. Controls whose names end as one of `left` are not
+    /// clicked. `start` leads to where the clicking began, should the cancel key not lead back there.
+    void ClickEverything(int depth, std::set<std::string> left, std::function<void()> start) {
+        left_ = std::move(left);
+        start_ = std::move(start);
+        home_ = ClickableControls();
+        ClickEverythingAfter({}, depth);
+    }
+
+    /// Stands at every usable object of the scene in turn, uses it and clicks every control of the scene, and every one
+    /// that using it brings to the HUD.
+    void UseEverything() {
+        std::vector<Vec2> places;
+        for (const ActiveObject* usable : Service<World>().FindComponents<ActiveObject>())
+            places.push_back(usable->Object().Position());
+        const std::vector<std::string> free = ClickableControls();
+        for (const Vec2 place : places) {
+            const auto use = [&] {
+                for (int i = 0; i < 4 && ClickableControls() != free; ++i)
+                    Play("press UICancel\nwait 0.3");
+                HeroObject().SetPosition(place);
+                Play("wait 0.3\npress Use\nwait 1.5");
+            };
+            use();
+            for (const std::string& control : ClickableControls()) {
+                if (control.starts_with("_Cameras/") && std::ranges::find(free, control) != free.end())
+                    continue;
+                if (const auto now = ClickableControls(); std::ranges::find(now, control) == now.end())
+                    use();
+                if (const auto now = ClickableControls(); std::ranges::find(now, control) != now.end())
+                    Click(control);
+            }
+        }
+    }
+
+    void ExpectNothingEnglish() {
+        const Vocabulary vocabulary = Vocabulary::InSpanish();
+        EXPECT_GT(shown_.size(), 100u);
+        for (const auto& [text, where] : shown_)
+            if (std::getenv("DUMP"))
+                std::cerr << where << " = " << text << "\n";
+        for (const auto& [text, where] : shown_)
+            EXPECT_THAT(vocabulary.ForeignIn(text), testing::IsEmpty()) << where << ": " << text;
+    }
+
+    std::map<std::string, std::string> shown_;
+
+private:
+    void Click(const std::string& control) { Play("click " + control + "\nwait 1.5"); }
+
+    void ClickEverythingAfter(const std::vector<std::string>& path, int depth) {
+        const std::vector<std::string> here = ClickableControls();
+        for (const std::string& control : here) {
+            if (std::ranges::any_of(left_, [&](const std::string& name) { return control.ends_with(name); }))
+                continue;
+            if (!ReturnTo(path, here))
+                continue;
+            Click(control);
+            if (depth > 1 && ClickableControls() != here) {
+                std::vector<std::string> further = path;
+                further.push_back(control);
+                ClickEverythingAfter(further, depth - 1);
+            }
+        }
+    }
+
+    /// Backs out to where the clicking began, or else starts there again, and follows the path.
+    bool ReturnTo(const std::vector<std::string>& path, const std::vector<std::string>& controls) {
+        if (ClickableControls() == controls)
+            return true;
+        for (int i = 0; i < 4 && ClickableControls() != home_; ++i)
+            Play("press UICancel\nwait 0.3");
+        if (ClickableControls() != home_) {
+            start_();
+            Watch();
+        }
+        std::ranges::for_each(path, [this](const std::string& control) { Click(control); });
+        return ClickableControls() == controls;
+    }
+
+    std::set<std::string> left_;
+    std::function<void()> start_;
+    std::vector<std::string> home_;
+    Subscription watch_;
+};
+
+TEST(Vocabulary, TellsTheWordsThatItLacks) {
+    const Vocabulary vocabulary{.Words = {"volumen", "oro", "combo"}};
+    EXPECT_THAT(vocabulary.ForeignIn("Volume: 100"), testing::ElementsAre("volume"));
+    EXPECT_THAT(vocabulary.ForeignIn("<color=gold>Volumen</color>: 100 oro, Combo x2 (LB)"), testing::IsEmpty());
+    EXPECT_THAT(vocabulary.ForeignIn("GOLD Back"), testing::ElementsAre("back", "gold"));
+}
+
+TEST_F(InSpanish, TheMenusSpeakSpanish) {
+    ClickEverything(3, {"ExitButton", "NewGameButton", "ContinueButton", "English"},
+                    [this] { Relaunch("MainMenuScene"); });
+    ExpectNothingEnglish();
+}
+
+TEST_F(InSpanish, TheGameSpeaksSpanish) {
+    const auto start = [this] {
+        Relaunch("Village");
+        // Too little for the gambler.
+        Hero().GameResources()->Gold = 0;
+        Play("console CREATEITEM Gold 30");
+    };
+    start();
+    Watch();
+    ClickEverything(2, {"QuitButton", "MainMenuButton", "English"}, start);
+    start();
+    Watch();
+    UseEverything();
+    ExpectNothingEnglish();
+}
+
+TEST_F(InSpanish, TheStoryAndEveryLevelSpeakSpanishSlow) {
+    Play("click NewGameButton\nuntil Wreckage\nwait 2");
+    // The first steps of the tutorial, as a player takes them.
+    Play("hold Right\nwait 2\nrelease Right\nwait 1\npress Jump\nwait 2");
+    UseEverything();
+    for (const std::string& level : ListFiles(DataPath("levels"), ".tmx")) {
+        Play(fmt::format("travel {0}\nuntil {0}\nwait 1", level));
+        UseEverything();
+    }
+    ExpectNothingEnglish();
+}
+
+} // namespace
+} // namespace zephyrant
