@@ -215,6 +215,7 @@ TEST_F(MainMenuTest, AGamepadAloneChangesTheLanguageAndBacksOutLevelByLevel) {
     for (const Key key : {Key::PadDown, Key::PadA, Key::PadDown, Key::PadDown, Key::PadA, Key::PadDown, Key::PadA})
         Tap(key);
     EXPECT_EQ(Service<Localization>().CurrentLanguage(), "Spanish");
+    EXPECT_EQ(VolumeText(), "Volumen: 100") << "the texts that code writes follow the choice at once too";
     for (const Key key : {Key::PadDown, Key::PadDown, Key::PadA})
         Tap(key);
     ASSERT_TRUE(Part("Controls").IsActive());

@@ -2,6 +2,7 @@
 
 #include "core/model/ScriptLocalization.h"
 #include "core/model/SettingsService.h"
+#include "kits/localization/Localization.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,8 @@ void SettingsScreenView::OnEnable() {
 void SettingsScreenView::Bind() {
     SubScreenView::Bind();
     BindProperty("Volume", Model().Volume, &SettingsScreenView::ShowVolume);
+    // The language is chosen on this screen, under the player's eyes.
+    KeepWhileBound(Service<Localization>().LanguageChanged.Subscribe([this] { ShowVolume(); }));
     KeepWhileBound(VolumeSlider->OnValueChanged.Subscribe([this](float volume) { Model().Volume = volume; }));
     BindButton(ApplyButton, Model().Apply);
     BindButton(DefaultButton, Model().Default);
