@@ -1,0 +1,129 @@
+#include "platform/online/LocalGamesService.h"
+#include "platform/render/Screen.h"
+#include "platform/scenery/Scenery.h"
+#include "platform/ui/UiRect.h"
+#include "play/PlayTest.h"
+#include "services/games/Achievement.h"
+#include "services/games/AchievementsServiceManager.h"
+#include "support/Drawing.h"
+
+namespace zephyrant {
+namespace {
+
+constexpr glm::ivec2 ScreenSizes[] = {{1024, 768}, {1280, 720}, {1920, 1200}, {2560, 1080}, {3440, 1440}};
+
+/// The pixels of one picture that differ from another's, within an area.
+std::vector<Vec2> Differences(const Screenshot& one, const Screenshot& other, const Rect& area) {
+    std::vector<Vec2> found;
+    const Rect within = area.Intersection({Vec2(0), Vec2(one.Width, one.Height)});
+    for (int y = static_cast<int>(within.Min.y); y < static_cast<int>(within.Max.y); ++y)
+        for (int x = static_cast<int>(within.Min.x); x < static_cast<int>(within.Max.x); ++x)
+            if (const auto& a = one.Pixels[static_cast<std::size_t>(y * one.Width + x)],
+                &b = other.Pixels[static_cast<std::size_t>(y * other.Width + x)];
+                std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 6)
+                found.emplace_back(x, y);
+    return found;
+}
+
+std::string Described(const Rect& area) {
+    return fmt::format("({}, {}) to ({}, {})", area.Min.x, area.Min.y, area.Max.x, area.Max.y);
+}
+
+Rect BoundsOf(const std::vector<Vec2>& points) {
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2 point : points)
+        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point + Vec2(1))};
+    return bounds;
+}
+
+class LayersTest : public PlayTest {
+protected:
+    /// Starts the game in that scene on a screen of that size; its picture keeps the size of the first one drawn.
+    void LaunchAt(const std::string& scene, glm::ivec2 size) {
+        Relaunch(scene);
+        Service<Screen>().SetSize(size.x, size.y);
+        Play("wait 0.5");
+        // The first picture opens the window, and art comes in as it is first drawn.
+        DrawFrame();
+        DrawFrame();
+    }
+
+    /// What of `lower` shows while `upper` is over it: the pixels within `lower` that change when it goes. Nothing
+    /// runs in between, so nothing else changes.
+    static std::vector<Vec2> ShowsThrough(SceneObject& lower) {
+        const Rect area = PlaceOf(lower).Bounds();
+        const Screenshot both = DrawFrame();
+        lower.SetActive(false);
+        const Screenshot upperAlone = DrawFrame();
+        lower.SetActive(true);
+        return Differences(both, upperAlone, area);
+    }
+
+    void ExpectCovers(const std::string& upper, const std::string& lower) {
+        ASSERT_TRUE(At(upper).IsActiveInHierarchy()) << upper;
+        ASSERT_TRUE(At(lower).IsActiveInHierarchy()) << lower;
+        const std::vector<Vec2> showing = ShowsThrough(At(lower));
+        EXPECT_THAT(showing, testing::IsEmpty()) << lower << " shows around or through " << upper << " within "
+                                                 << (showing.empty() ? "" : Described(BoundsOf(showing)));
+    }
+};
+
+TEST_F(LayersTest, TheMoonKeepsClearOfTheTitleOnAnyScreen) {
+    for (const glm::ivec2 size : ScreenSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        LaunchAt("MainMenuScene", size);
+        SceneObject& logo = At("MainMenuScene/Screens/Menu/Logo");
+        BackdropItem* moon = nullptr;
+        for (BackdropLayer& layer : At<Scenery>("MainMenuScene/Backdrop").Theme.Layers)
+            for (BackdropItem& item : layer.Items)
+                if (item.Art.Body.Id().ends_with("Moon"))
+                    moon = &item;
+        ASSERT_NE(moon, nullptr);
+        const Color tint = moon->Tint;
+        const Rect title = PlaceOf(logo).Bounds();
+        logo.SetActive(false);
+        const Screenshot withMoon = DrawFrame();
+        moon->Tint = Colors::Clear;
+        const Screenshot withoutMoon = DrawFrame();
+        moon->Tint = tint;
+        logo.SetActive(true);
+
+        const std::vector<Vec2> shown = Differences(withMoon, withoutMoon, {Vec2(0), Vec2(size)});
+        ASSERT_GT(shown.size(), 100u) << "the moon is in the sky";
+        const Rect drawn = BoundsOf(shown);
+        EXPECT_TRUE(drawn.Intersection(title).IsEmpty())
+            << "the moon at " << Described(drawn) << ", the title at " << Described(title);
+    }
+}
+
+TEST_F(LayersTest, AnAchievementCoversTheBannerOfTheVillage) {
+    for (const glm::ivec2 size : ScreenSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        LaunchAt("Village", size);
+        ASSERT_TRUE(RunUntil([] { return At("Services/Advertising/Banner").IsActiveInHierarchy(); }));
+        const Achievement& any = *AchievementsServiceManager::Instance()->Object().GetComponents<Achievement>().front();
+        Service<LocalGamesService>().Unlocked.Raise(any.GameServiceID());
+        Play("wait 0.3");
+        ExpectCovers("Services/GamesScreens/Note", "Services/Advertising/Banner/Strip");
+    }
+}
+
+TEST_F(LayersTest, AWindowOpenedFromAnotherCoversIt) {
+    WriteFlatScene("Arena");
+    for (const glm::ivec2 size : ScreenSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        LaunchAt("Arena", size);
+        const std::string hud = "_Cameras/GUI Camera/HUD/";
+        Play("click MenuButton\nwait 0.5\nclick OptionsButton\nwait 0.5");
+        ExpectCovers(hud + "Options/Panel", hud + "Menu");
+        Play("click ControlsButton\nwait 0.5");
+        ExpectCovers(hud + "Controls", hud + "Options/Panel");
+
+        LaunchAt("MainMenuScene", size);
+        Play("click SettingsButton\nwait 0.5\nclick ControlsButton\nwait 0.5");
+        ExpectCovers("MainMenuScene/Screens/Controls", "MainMenuScene/Screens/Settings/Panel");
+    }
+}
+
+} // namespace
+} // namespace zephyrant
