@@ -7,7 +7,7 @@
 #include "platform/ui/UiProbe.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
-#include "play/PlayTest.h"
+#include "play/ClickingThrough.h"
 
 #include <set>
 
@@ -77,7 +77,7 @@ struct Vocabulary {
 
 /// Plays in Spanish and keeps every text that is on show in any frame: labels, texts in the world and the boxes that
 /// are described anew each frame.
-class InSpanish : public PlayTest {
+class InSpanish : public ClickingThrough {
 protected:
     InSpanish() {
         Launch("MainMenuScene");
@@ -106,16 +106,6 @@ protected:
     void Note(const std::string& text, const std::string& where) {
         if (!text.empty())
             shown_.try_emplace(text, where);
-    }
-
-    /// Clicks every control that can be clicked, and within what each opens every control that it brings, as deep as
-    /// `depth`, waiting after each click for what follows it. Controls whose names end as one of `left` are not
-    /// clicked. `start` leads to where the clicking began, should the cancel key not lead back there.
-    void ClickEverything(int depth, std::set<std::string> left, std::function<void()> start) {
-        left_ = std::move(left);
-        start_ = std::move(start);
-        home_ = ClickableControls();
-        ClickEverythingAfter({}, depth);
     }
 
     /// Stands at every usable object of the scene in turn, uses it and clicks every control of the scene, and every one
@@ -157,41 +147,6 @@ protected:
     std::map<std::string, std::string> shown_;
 
 private:
-    void Click(const std::string& control) { Play("click " + control + "\nwait 1.5"); }
-
-    void ClickEverythingAfter(const std::vector<std::string>& path, int depth) {
-        const std::vector<std::string> here = ClickableControls();
-        for (const std::string& control : here) {
-            if (std::ranges::any_of(left_, [&](const std::string& name) { return control.ends_with(name); }))
-                continue;
-            if (!ReturnTo(path, here))
-                continue;
-            Click(control);
-            if (depth > 1 && ClickableControls() != here) {
-                std::vector<std::string> further = path;
-                further.push_back(control);
-                ClickEverythingAfter(further, depth - 1);
-            }
-        }
-    }
-
-    /// Backs out to where the clicking began, or else starts there again, and follows the path.
-    bool ReturnTo(const std::vector<std::string>& path, const std::vector<std::string>& controls) {
-        if (ClickableControls() == controls)
-            return true;
-        for (int i = 0; i < 4 && ClickableControls() != home_; ++i)
-            Play("press UICancel\nwait 0.3");
-        if (ClickableControls() != home_) {
-            start_();
-            Watch();
-        }
-        std::ranges::for_each(path, [this](const std::string& control) { Click(control); });
-        return ClickableControls() == controls;
-    }
-
-    std::set<std::string> left_;
-    std::function<void()> start_;
-    std::vector<std::string> home_;
     Subscription watch_;
 };
 
@@ -203,23 +158,24 @@ TEST(Vocabulary, TellsTheWordsThatItLacks) {
 }
 
 TEST_F(InSpanish, TheMenusSpeakSpanish) {
-    ClickEverything(3, {"ExitButton", "NewGameButton", "ContinueButton", "English"},
-                    [this] { Relaunch("MainMenuScene"); });
+    ClickEverything({.Depth = 3, .Left = {"ExitButton", "NewGameButton", "ContinueButton", "English"}, .Start = [this] {
+                         Relaunch("MainMenuScene");
+                         Watch();
+                     }});
     ExpectNothingEnglish();
 }
 
 TEST_F(InSpanish, TheGameSpeaksSpanish) {
     const auto start = [this] {
         Relaunch("Village");
+        Watch();
         // Too little for the gambler.
         Hero().GameResources()->Gold = 0;
         Play("console CREATEITEM Gold 30");
     };
     start();
-    Watch();
-    ClickEverything(2, {"QuitButton", "MainMenuButton", "English"}, start);
+    ClickEverything({.Depth = 2, .Left = {"QuitButton", "MainMenuButton", "English"}, .Start = start});
     start();
-    Watch();
     UseEverything();
     ExpectNothingEnglish();
 }

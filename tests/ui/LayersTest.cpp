@@ -1,8 +1,11 @@
 #include "platform/online/LocalGamesService.h"
 #include "platform/render/Screen.h"
 #include "platform/scenery/Scenery.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
-#include "play/PlayTest.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/UiTree.h"
+#include "play/ClickingThrough.h"
 #include "services/games/Achievement.h"
 #include "services/games/AchievementsServiceManager.h"
 #include "support/Drawing.h"
@@ -36,7 +39,7 @@ Rect BoundsOf(const std::vector<Vec2>& points) {
     return bounds;
 }
 
-class LayersTest : public PlayTest {
+class LayersTest : public ClickingThrough {
 protected:
     /// Starts the game in that scene on a screen of that size; its picture keeps the size of the first one drawn.
     void LaunchAt(const std::string& scene, glm::ivec2 size) {
@@ -57,6 +60,37 @@ protected:
         const Screenshot upperAlone = DrawFrame();
         lower.SetActive(true);
         return Differences(both, upperAlone, area);
+    }
+
+    /// The windows on show, from back to front: what is made from the template of windows, which has a back and a
+    /// header.
+    static std::vector<SceneObject*> ShownWindows() {
+        std::vector<SceneObject*> windows;
+        const UiTree tree = Service<UiSystem>().Tree();
+        for (const UiNode& node : tree.Nodes())
+            if (node.Alpha > 0 && node.Object->Find("Back") && node.Object->Find("Header"))
+                windows.push_back(node.Object);
+        return windows;
+    }
+
+    /// Every window that lies over another hides it whole. The one under it is made see-through for a moment, so that
+    /// what it does when it is closed does not happen.
+    static void ExpectEveryWindowCoversThoseUnderIt() {
+        const std::vector<SceneObject*> windows = ShownWindows();
+        for (std::size_t upper = 1; upper < windows.size(); ++upper) {
+            for (std::size_t lower = 0; lower < upper; ++lower) {
+                CanvasGroup& look = windows[lower]->RequireComponent<CanvasGroup>();
+                const Rect area = PlaceOf(*windows[lower]).Bounds();
+                const Screenshot both = DrawFrame();
+                const float alpha = std::exchange(look.Alpha, 0.0f);
+                const Screenshot upperAlone = DrawFrame();
+                look.Alpha = alpha;
+                const std::vector<Vec2> showing = Differences(both, upperAlone, area);
+                EXPECT_THAT(showing, testing::IsEmpty())
+                    << windows[lower]->Path() << " shows around or through " << windows[upper]->Path() << " within "
+                    << (showing.empty() ? "" : Described(BoundsOf(showing)));
+            }
+        }
     }
 
     void ExpectCovers(const std::string& upper, const std::string& lower) {
@@ -122,6 +156,28 @@ TEST_F(LayersTest, AWindowOpenedFromAnotherCoversIt) {
         LaunchAt("MainMenuScene", size);
         Play("click SettingsButton\nwait 0.5\nclick ControlsButton\nwait 0.5");
         ExpectCovers("MainMenuScene/Screens/Controls", "MainMenuScene/Screens/Settings/Panel");
+    }
+}
+
+TEST_F(LayersTest, EveryWindowThatOpensOverAnotherCoversIt) {
+    const auto windows = [] {
+        std::string paths;
+        for (const SceneObject* window : ShownWindows())
+            paths += window->Path() + ";";
+        return paths;
+    };
+    // Windows are laid out in units, alike on every screen, so one size serves.
+    for (const char* scene : {"MainMenuScene", "Village"}) {
+        SCOPED_TRACE(scene);
+        const auto start = [&] { LaunchAt(scene, {1024, 768}); };
+        start();
+        ClickEverything({.Depth = 3,
+                         .Left = {"QuitButton", "ExitButton", "MainMenuButton", "NewGameButton", "ContinueButton"},
+                         .Start = start,
+                         .Wait = 0.5,
+                         .AfterClick = ExpectEveryWindowCoversThoseUnderIt,
+                         // Deeper only where a window opened or closed.
+                         .State = windows});
     }
 }
 

@@ -1,0 +1,45 @@
+#include "play/ClickingThrough.h"
+
+#include "platform/ui/UiProbe.h"
+
+namespace zephyrant {
+
+void ClickingThrough::ClickEverything(Tour tour) {
+    tour_ = std::move(tour);
+    home_ = ClickableControls();
+    ClickEverythingAfter({}, tour_.Depth);
+}
+
+void ClickingThrough::ClickEverythingAfter(const std::vector<std::string>& path, int depth) {
+    const std::vector<std::string> here = ClickableControls();
+    const auto state = [&] {
+        return tour_.State ? tour_.State() : fmt::format("{}", fmt::join(ClickableControls(), ";"));
+    };
+    const std::string before = state();
+    for (const std::string& control : here) {
+        if (std::ranges::any_of(tour_.Left, [&](const std::string& name) { return control.ends_with(name); }))
+            continue;
+        if (!ReturnTo(path, here))
+            continue;
+        Click(control, tour_.Wait);
+        tour_.AfterClick();
+        if (depth > 1 && state() != before) {
+            std::vector<std::string> further = path;
+            further.push_back(control);
+            ClickEverythingAfter(further, depth - 1);
+        }
+    }
+}
+
+bool ClickingThrough::ReturnTo(const std::vector<std::string>& path, const std::vector<std::string>& controls) {
+    if (ClickableControls() == controls)
+        return true;
+    for (int i = 0; i < 4 && ClickableControls() != home_; ++i)
+        Play("press UICancel\nwait 0.3");
+    if (ClickableControls() != home_)
+        tour_.Start();
+    std::ranges::for_each(path, [this](const std::string& control) { Click(control, tour_.Wait); });
+    return ClickableControls() == controls;
+}
+
+} // namespace zephyrant
