@@ -102,31 +102,54 @@ protected:
     }
 };
 
-TEST_F(LayersTest, TheMoonKeepsClearOfTheTitleOnAnyScreen) {
+TEST_F(LayersTest, TheMoonKeepsClearOfTheTitleAndOfTheHudOnAnyScreen) {
+    struct Place {
+        std::string Scene;
+        /// Hidden while the moon is measured.
+        std::string Interface;
+        std::vector<std::string> Parts;
+    };
+    std::vector<Place> places{
+        {"MainMenuScene", "MainMenuScene/Screens", {"Menu/Logo", "Menu/Tagline", "Menu/Buttons"}}};
+    for (const std::string& level : ListFiles(DataPath("levels"), ".tmx"))
+        places.push_back({level,
+                          "_Cameras/GUI Camera",
+                          {"HUD/CharacterInfo", "HUD/Resources", "HUD/MenuButtons/InventoryButton",
+                           "HUD/MenuButtons/AbilitiesButton", "HUD/MenuButtons/QuestlogButton",
+                           "HUD/MenuButtons/MenuButton", "HUD/PortalButton"}});
     for (const glm::ivec2 size : ScreenSizes) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        LaunchAt("MainMenuScene", size);
-        SceneObject& logo = At("MainMenuScene/Screens/Menu/Logo");
-        BackdropItem* moon = nullptr;
-        for (BackdropLayer& layer : At<Scenery>("MainMenuScene/Backdrop").Theme.Layers)
-            for (BackdropItem& item : layer.Items)
-                if (item.Art.Body.Id().ends_with("Moon"))
-                    moon = &item;
-        ASSERT_NE(moon, nullptr);
-        const Color tint = moon->Tint;
-        const Rect title = PlaceOf(logo).Bounds();
-        logo.SetActive(false);
-        const Screenshot withMoon = DrawFrame();
-        moon->Tint = Colors::Clear;
-        const Screenshot withoutMoon = DrawFrame();
-        moon->Tint = tint;
-        logo.SetActive(true);
+        for (const Place& place : places) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", place.Scene, size.x, size.y));
+            LaunchAt(place.Scene, size);
+            BackdropItem* moon = nullptr;
+            for (BackdropLayer& layer : Service<World>().FindComponent<Scenery>()->Theme.Layers)
+                for (BackdropItem& item : layer.Items)
+                    if (item.Art.Body.Id().ends_with("Moon"))
+                        moon = &item;
+            if (!moon)
+                continue;
+            SceneObject& interface = At(place.Interface);
+            std::vector<Rect> parts;
+            for (const std::string& part : place.Parts)
+                parts.push_back(PlaceOf(At(place.Interface + "/" + part)).Bounds());
+            interface.SetActive(false);
+            const Screenshot withMoon = DrawFrame();
+            const Color tint = std::exchange(moon->Tint, Colors::Clear);
+            const Screenshot withoutMoon = DrawFrame();
+            moon->Tint = tint;
+            interface.SetActive(true);
 
-        const std::vector<Vec2> shown = Differences(withMoon, withoutMoon, {Vec2(0), Vec2(size)});
-        ASSERT_GT(shown.size(), 100u) << "the moon is in the sky";
-        const Rect drawn = BoundsOf(shown);
-        EXPECT_TRUE(drawn.Intersection(title).IsEmpty())
-            << "the moon at " << Described(drawn) << ", the title at " << Described(title);
+            const std::vector<Vec2> shown = Differences(withMoon, withoutMoon, {Vec2(0), Vec2(size)});
+            if (place.Scene == "MainMenuScene") {
+                ASSERT_GT(shown.size(), 100u) << "the moon is in the sky";
+            }
+            if (shown.empty())
+                continue;
+            const Rect drawn = BoundsOf(shown);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                EXPECT_TRUE(drawn.Intersection(parts[i]).IsEmpty())
+                    << "the moon at " << Described(drawn) << ", " << place.Parts[i] << " at " << Described(parts[i]);
+        }
     }
 }
 
