@@ -58,6 +58,9 @@ TEST_F(ItemFactoryTest, AnEntryTakesOnlyExactAttributesAndSurvivesItsTextForm) {
     Deserialize(copy, R"({"Price":3})");
     EXPECT_EQ(std::tuple(copy.Price, copy.MaxHealth, copy.ItemType), std::tuple(3, 7, ItemType::Weapon));
     EXPECT_EQ(Serialize(GameResources{.Gold = ObservableProperty(12), .Properties = "x"}), R"({"Gold":12})");
+    GameResources purse;
+    Deserialize(purse, R"({"Gold":12})");
+    EXPECT_EQ(purse.Gold(), 12);
 }
 
 TEST_F(ItemFactoryTest, WhatCannotBeMadeGivesNoItem) {
