@@ -1,3 +1,7 @@
+#include "core/model/ScriptLocalization.h"
+#include "creatures/model/EnemyController.h"
+#include "kits/localization/Localization.h"
+#include "platform/device/Preferences.h"
 #include "platform/online/LocalGamesService.h"
 #include "platform/render/Screen.h"
 #include "platform/scenery/Scenery.h"
@@ -51,10 +55,35 @@ protected:
         DrawFrame();
     }
 
+    /// The part of the screen that an object and what lies within it are drawn on; a window's shade, which dims the
+    /// whole screen, is not a part of it.
+    static Rect DrawnArea(const SceneObject& object) {
+        std::optional<Rect> area;
+        const UiTree tree = Service<UiSystem>().Tree();
+        for (const UiNode& node : tree.Nodes()) {
+            if (node.Object->Name() == "Shade")
+                continue;
+            for (const SceneObject* above = node.Object; above; above = above->Parent()) {
+                if (above == &object) {
+                    const Rect bounds = node.Place.Bounds();
+                    area = area ? Rect{glm::min(area->Min, bounds.Min), glm::max(area->Max, bounds.Max)} : bounds;
+                    break;
+                }
+            }
+        }
+        return area.value_or(Rect{});
+    }
+
+    static void ExpectApart(const std::string& one, const std::string& other) {
+        const Rect oneArea = DrawnArea(At(one)), otherArea = DrawnArea(At(other));
+        EXPECT_TRUE(oneArea.Intersection(otherArea).IsEmpty())
+            << one << " at " << Described(oneArea) << " runs into " << other << " at " << Described(otherArea);
+    }
+
     /// What of `lower` shows while `upper` is over it: the pixels within `lower` that change when it goes. Nothing
     /// runs in between, so nothing else changes.
     static std::vector<Vec2> ShowsThrough(SceneObject& lower) {
-        const Rect area = PlaceOf(lower).Bounds();
+        const Rect area = DrawnArea(lower);
         const Screenshot both = DrawFrame();
         lower.SetActive(false);
         const Screenshot upperAlone = DrawFrame();
@@ -153,15 +182,44 @@ TEST_F(LayersTest, TheMoonKeepsClearOfTheTitleAndOfTheHudOnAnyScreen) {
     }
 }
 
-TEST_F(LayersTest, AnAchievementCoversTheBannerOfTheVillage) {
-    for (const glm::ivec2 size : ScreenSizes) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        LaunchAt("Village", size);
-        ASSERT_TRUE(RunUntil([] { return At("Services/Advertising/Banner").IsActiveInHierarchy(); }));
-        const Achievement& any = *AchievementsServiceManager::Instance()->Object().GetComponents<Achievement>().front();
-        Service<LocalGamesService>().Unlocked.Raise(any.GameServiceID());
-        Play("wait 0.3");
-        ExpectCovers("Services/GamesScreens/Note", "Services/Advertising/Banner/Strip");
+TEST_F(LayersTest, WhatComesAndGoesAtTheTopOfTheScreenCoversWhatItLiesOverOrLiesApart) {
+    const std::string hud = "_Cameras/GUI Camera/HUD/";
+    const std::string note = "Services/GamesScreens/Note", banner = "Services/Advertising/Banner/Strip",
+                      target = hud + "LastTarget", storage = "_Cameras/StorageNotice/Message";
+    for (const char* language : {"English", "Spanish"}) {
+        for (const glm::ivec2 size : ScreenSizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
+            LaunchAt("Village", size);
+            Service<Localization>().SetCurrentLanguage(language);
+            ASSERT_TRUE(RunUntil([&] { return At(banner).IsActiveInHierarchy(); }));
+            // A boss with the longest name.
+            auto boss = EnemyController::Instance().Create();
+            boss->ExperienceBonus = 1000;
+            boss->CreatureProperties()->MaxHealth = 100;
+            boss->Health = 100;
+            std::string longest;
+            for (const auto& [name, row] : EnemyController::Instance().Descriptors())
+                if (longest.empty() || ScriptLocalization::Get("Enemies/" + name).size() >
+                                           ScriptLocalization::Get("Enemies/" + longest).size())
+                    longest = name;
+            boss->Name = longest;
+            Hero().LastTarget = boss;
+            Service<Preferences>().FlushFailed.Raise();
+            const Achievement& any =
+                *AchievementsServiceManager::Instance()->Object().GetComponents<Achievement>().front();
+            Service<LocalGamesService>().Unlocked.Raise(any.GameServiceID());
+            Play("wait 0.3");
+            for (const std::string& shown : {note, banner, target, storage})
+                ASSERT_TRUE(At(shown).IsActiveInHierarchy()) << shown;
+
+            ExpectCovers(note, banner);
+            ExpectCovers(note, target);
+            for (const std::string& other : {note, banner, target})
+                ExpectApart(storage, other);
+            for (const char* part : {"CharacterInfo", "Resources", "MenuButtons/InventoryButton", "PortalButton"})
+                for (const std::string& shown : {note, banner, target, storage})
+                    ExpectApart(shown, hud + part);
+        }
     }
 }
 
