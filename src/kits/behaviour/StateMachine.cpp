@@ -77,6 +77,11 @@ void StateMachine::OnEnable() {
     std::ranges::copy(startingValues_, variables_.begin());
 }
 
+void StateMachine::Validate() const {
+    // What is read here is what the machine runs, so loading it is no change that a caller could see.
+    const_cast<StateMachine*>(this)->Load();
+}
+
 void StateMachine::OnDisable() {
     Leave();
 }

@@ -2,12 +2,14 @@
 
 #include "kits/behaviour/Transition.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Validated.h"
 
 namespace zephyrant {
 
 /// Runs a behaviour graph; docs/behaviour.md describes them. Each time it is switched on it starts afresh, with the
-/// variables at their starting values, and enters its first state on the next update.
-class StateMachine : public Component {
+/// variables at their starting values, and enters its first state on the next update. Its graph is read as soon as its
+/// fields are, so that a faulty one refuses the scene or template that names it.
+class StateMachine : public Component, public IValidated {
 public:
     /// A file in data/graphs, without the extension.
     std::string Graph;
@@ -36,6 +38,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void Validate() const override;
 
 private:
     friend class NodeReader;

@@ -1,8 +1,11 @@
 #include "platform/scene/Template.h"
 
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/scene/World.h"
+
+#include <set>
 
 namespace zephyrant {
 
@@ -21,6 +24,32 @@ SceneObject& Finish(SceneBuilder& builder, const Placement& placement) {
     return copy;
 }
 
+/// The templates that have been built as a trial, or are being built.
+struct CheckedTemplates {
+    std::set<std::string, std::less<>> Names;
+};
+
+/// Builds the template, dormant, and destroys it again, so that what its copies will read is read now; once for each,
+/// also when it names itself below.
+void Check(const std::string& name) {
+    auto& checked = Service<CheckedTemplates>().Names;
+    if (!checked.insert(name).second)
+        return;
+    try {
+        const auto& definition = Service<SceneLibrary>().GetTemplate(name);
+        OpenScene trial{"", {}};
+        const ScopeExit destroy([&] {
+            while (!trial.Roots.empty())
+                trial.Roots.back()->DestroyNow();
+        });
+        SceneBuilder builder;
+        builder.Build({definition.get(), 1}, definition, trial);
+    } catch (...) {
+        checked.erase(name);
+        throw;
+    }
+}
+
 } // namespace
 
 Template Template::Find(std::string_view name) {
@@ -34,6 +63,8 @@ Template Template::Parse(std::string_view name) {
     Template found = Find(name);
     if (!found && !name.empty())
         ThrowMalformed(name, "a template");
+    if (found)
+        Check(found.name_);
     return found;
 }
 

@@ -26,7 +26,7 @@ public:
     Template() = default;
     /// Empty when there is no such template.
     static Template Find(std::string_view name);
-    /// Empty for ""; throws for an unknown name.
+    /// Empty for ""; throws for an unknown name, and for a faulty template, which is built once as a trial for that.
     static Template Parse(std::string_view name);
 
     explicit operator bool() const { return !name_.empty(); }

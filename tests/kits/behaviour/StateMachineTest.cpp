@@ -6,6 +6,10 @@
 namespace zephyrant {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
 /// Appends its steps to the variable Trace.
 class Trace : public BehaviourAction {
 public:
@@ -73,11 +77,11 @@ TEST_F(StateMachineTest, AGraphThatExtendsAnotherReplacesItsNamesakesAndKeepsIts
     EXPECT_EQ(Value<int>(At<StateMachine>("Derived"), "N"), 12);
 }
 
+/// A graph is read with the scene that names it, so that a faulty one refuses the scene before it is entered.
 TEST_F(StateMachineTest, RefusesAGraphThatExtendsItself) {
     WriteData("graphs/Loop.xml", "<Graph extends='Loop'><State name='A'/></Graph>");
-    Load("<Object name='Loop'><StateMachine Graph='Loop'/></Object>");
-    RunFrames();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Loop.xml:1: the graph extends itself")));
+    EXPECT_THAT([&] { Load("<Object name='Loop'><StateMachine Graph='Loop'/></Object>"); },
+                ThrowsMessage<DataError>(HasSubstr("Loop.xml:1: the graph extends itself")));
 }
 
 TEST_F(StateMachineTest, CountsComparesAndIsInterruptedFromAnyState) {
@@ -135,12 +139,9 @@ TEST_F(StateMachineTest, RefusesABadGraphByLine) {
         {"<Goto state='Elsewhere'/>", "no state Elsewhere"}, {"<Compare Value='1'/>", "out of place"},
         {"<Spawn Template='Nothing'/>", "Nothing"},
     };
-    for (const auto& [content, message] : cases) {
-        Start("<State name='Only'>" + content + "</State>");
-        RunFrames();
-        EXPECT_THAT(TakeErrors(),
-                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(".xml:2"), testing::HasSubstr(message))));
-    }
+    for (const auto& [content, message] : cases)
+        EXPECT_THAT([&] { Start("<State name='Only'>" + content + "</State>"); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr(".xml:2"), HasSubstr(message))));
 }
 
 } // namespace
