@@ -2,7 +2,12 @@
 
 #include "app/CommandLine.h"
 #include "app/StopSignals.h"
+#include "core/model/Places.h"
+#include "core/model/SceneNames.h"
+#include "kits/localization/Localization.h"
+#include "platform/base/DataNode.h"
 #include "platform/base/Files.h"
+#include "platform/base/NeededData.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteLibrary.h"
@@ -11,20 +16,38 @@
 #include "platform/scene/World.h"
 
 #include <filesystem>
+#include <set>
 
 namespace zephyrant {
 
 namespace {
 
 /// What every run needs is read before the first scene, so that data which cannot be loaded stops the start instead of
-/// leaving the game between two scenes. Levels are read as they are travelled to, and shaders when the window opens.
-/// The first scene is prepared last, so that its load takes what was read.
+/// leaving the game between two scenes: the texts, what code names, the scenes that code names and those of
+/// data/scenes, with what they name. Levels are read as they are travelled to, once the start has seen that those which
+/// code names are there; shaders are read when the window opens. The first scene is prepared last, so that its load
+/// takes what was read.
 void CheckData(const std::string& firstScene) {
     Service<Typefaces>().OpenAll();
+    Service<Localization>();
+    NeededData::ReadAll();
+    std::set<std::string> scenes(std::begin(SceneNames::All), std::end(SceneNames::All));
     for (const std::string& scene : ListFiles(DataPath("scenes"), ".xml"))
-        if (scene != firstScene)
-            Service<World>().PrepareScene(scene);
-    Service<World>().PrepareScene(firstScene);
+        scenes.insert(scene);
+    for (const std::string& scene : scenes) {
+        if (World::IsLevel(scene) || scene == firstScene)
+            continue;
+        Service<World>().PrepareScene(scene);
+    }
+    Service<World>().PrepareScene(firstScene, RequirePlaceToBe);
+}
+
+/// The scene's own name, in any letter case, when it is there and a place where a run may start.
+std::string FindFirstScene(const std::string& name) {
+    const std::optional<std::string> scene = World::FindScene(name);
+    if (!scene)
+        throw DataError(fmt::format("there is no scene \"{}\" to start in", name));
+    return *scene;
 }
 
 } // namespace
@@ -32,16 +55,18 @@ void CheckData(const std::string& firstScene) {
 void LaunchGame(const LaunchOptions& options) {
     if (!std::filesystem::is_directory(DataPath("scenes")))
         throw std::runtime_error(fmt::format("the game's data is not in {}", DataPath("").string()));
+    // A scene that is not there is the first thing to report.
+    const std::string firstScene = FindFirstScene(options.Scene);
     Service<Screen>().SetSize(options.Width, options.Height);
     Service<Input>();
-    if (options.Draws && World::SceneExists(options.Scene)) {
+    if (options.Draws) {
         // Before any thread starts: the display's input method reads its tables several times more slowly in a program
-        // that has threads. A scene that is not there is the first thing to report.
+        // that has threads.
         Window::StartVideo();
         Service<SpriteLibrary>().UnpacksAhead = true;
     }
-    CheckData(options.Scene);
-    Service<World>().LoadSceneNow(options.Scene);
+    CheckData(firstScene);
+    Service<World>().LoadSceneNow(firstScene);
 }
 
 int RunGame(Application& application, const LaunchOptions& options, bool printsInfo, const std::function<int()>& play) {
@@ -55,7 +80,7 @@ int RunGame(Application& application, const LaunchOptions& options, bool printsI
         const int status = play();
         return application.HasFailed() ? ExitStatus::CannotStart : status;
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        Log::Error("{}: {}", StartFailure, error.what());
         return ExitStatus::CannotStart;
     }
 }

@@ -3,10 +3,12 @@
 #include "app/StopSignals.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Application.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/device/Heap.h"
 #include "platform/render/Window.h"
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace zephyrant {
 namespace {
@@ -39,6 +41,16 @@ int Play(const CommandLine& line) {
                              .StartTime = now});
     LaunchOptions launch = line.Launch;
     launch.Draws = true;
+    // Started from its desktop entry, the game has no terminal to tell why it cannot start.
+    std::string lastError;
+    const Subscription keep = application.Logged.Subscribe([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error)
+            lastError = message;
+    });
+    const ScopeExit tell([&] {
+        if (!isatty(STDERR_FILENO) && lastError.starts_with(StartFailure))
+            Window::ShowFault(std::string(BuildSettings::ProductName), lastError);
+    });
     return RunGame(application, launch, std::getenv("ZEPHYRANT_VERBOSE") != nullptr, [&] {
         Window& window = Window::Open({.Title = std::string(BuildSettings::ProductName),
                                        .Icon = DataPath("icon.png"),

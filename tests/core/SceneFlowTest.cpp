@@ -110,7 +110,8 @@ TEST_F(SceneFlow, ANameInAnyLetterCaseUnlocksItsPlaceAsWrittenAndArrivesInItsSce
         EXPECT_EQ(Unlocked, sent);
         Play(fmt::format("until {}", arrival));
     }
-    EXPECT_THROW(Play("travel purple"), std::runtime_error);
+    Play("travel purple");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"purple\" cannot be loaded")));
 }
 
 TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {
@@ -118,7 +119,7 @@ TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {
     Flow().LoadScene("Atlantis");
     Play("wait 1");
     EXPECT_TRUE(IsHudShown());
-    EXPECT_THAT(Messages(), Contains(HasSubstr("Atlantis")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Atlantis")));
 
     Flow().LoadScene("Lair");
     Flow().LoadScene("Spaceship");
@@ -138,34 +139,59 @@ TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {
 TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
     struct Case {
         const char* Damage;
-        std::string Level;
+        std::string File;
+        /// None takes the file away.
+        std::optional<std::string> Content;
         const char* Says;
+        const char* Scene = "Spaceship";
     };
     const std::string level = ReadFile(DataPath("levels/Spaceship.tmx")).value();
     const auto replace = [&](std::string_view from, std::string_view to) {
         std::string changed = level;
         return changed.replace(changed.find(from), from.size(), to);
     };
+    const std::string turret = ReadFile(DataPath("graphs/Enemies/Turret.xml")).value();
+    const std::string rootTemplate = R"(<property name="template" value="Scenes/Battle"/>)";
+    // The graph comes first, since a graph is read once in a run.
     const Case cases[] = {
-        {"cut short", level.substr(0, level.size() / 2), "levels/Spaceship.tmx:"},
-        {"an unknown template", replace("Props/Chest", "Props/Chestnut"), "Props/Chestnut"},
-        {"a malformed field", replace(R"("Chest.ChestLevel" value="3")", R"("Chest.ChestLevel" value="high")"), "high"},
+        {"an enemy's graph cut short", "graphs/Enemies/Turret.xml", turret.substr(0, turret.size() / 2),
+         "graphs/Enemies/Turret.xml:"},
+        {"cut short", "levels/Spaceship.tmx", level.substr(0, level.size() / 2), "levels/Spaceship.tmx:"},
+        {"an unknown template", "levels/Spaceship.tmx", replace("Props/Chest", "Props/Chestnut"), "Props/Chestnut"},
+        {"a malformed field", "levels/Spaceship.tmx",
+         replace(R"("Chest.ChestLevel" value="3")", R"("Chest.ChestLevel" value="high")"), "high"},
+        {"taken away", "levels/Spaceship.tmx", std::nullopt, "levels/Spaceship.tmx: there is no such file"},
+        {"no root template", "levels/Spaceship.tmx", replace(rootTemplate, ""), "must be a village or a battle"},
+        {"a root of no kind", "levels/Spaceship.tmx",
+         replace(rootTemplate, R"(<property name="template" value="Scenes/Level"/>)"), "must be a village or a battle"},
+        {"the hero as the root", "levels/Spaceship.tmx",
+         replace(rootTemplate, R"(<property name="template" value="Hero"/>)"), "must be a village or a battle"},
+        {"the kernel", "", "", "scenes/VantorRepositoryKernelScene.xml:2: this scene is not a place to be",
+         "VantorRepositoryKernelScene"},
+        {"the loading scene", "", "", "scenes/AssetsLoadingScene.xml:1: this scene is not a place to be",
+         "AssetsLoadingScene"},
     };
     Start("Village");
     std::vector<std::string> notices;
     const Subscription watch = Hero().ShowNotification.Subscribe(
         [&](const ShowNotificationCommand& command) { notices.push_back(command.Argument); });
     for (const Case& test : cases) {
-        WriteData("levels/Spaceship.tmx", test.Level);
-        Play("travel Spaceship\nwait 1");
+        const std::optional<std::string> original = test.File.empty() ? std::nullopt : ReadFile(DataPath(test.File));
+        if (test.Content && original)
+            WriteData(test.File, *test.Content);
+        else if (original)
+            RemoveData(test.File);
+        Play(fmt::format("travel {}\nwait 1", test.Scene));
         EXPECT_TRUE(Service<World>().IsLoaded("Village")) << test.Damage;
         EXPECT_TRUE(IsHudShown()) << test.Damage;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.Says))) << test.Damage;
         EXPECT_THAT(notices, ElementsAre(ScriptLocalization::Get("Other/Cannot be loaded"))) << test.Damage;
         notices.clear();
+        if (original)
+            WriteData(test.File, *original);
     }
-    Play("travel Lair\nuntil Lair");
-    EXPECT_THAT(Arrivals, ElementsAre("Village", "Lair"));
+    Play("travel Spaceship\nuntil Spaceship");
+    EXPECT_THAT(Arrivals, ElementsAre("Village", "Spaceship"));
 }
 
 TEST_F(SceneFlow, TheVillageHasABannerAndLeavingABattleDrawsForAnAdvertisement) {

@@ -6,6 +6,7 @@
 namespace zephyrant {
 namespace {
 
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
@@ -16,7 +17,8 @@ protected:
     int Run(const std::string& command) {
         const auto log = Options.ProfileFolder / "output.txt";
         const std::string line = fmt::format(
-            "cd '{}' && export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 PROFILE='{}' && ({}) >'{}' 2>&1",
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY && export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+            "PROFILE='{}' && ({}) >'{}' 2>&1",
             ProgramFolder().string(), Options.ProfileFolder.string(), command, log.string());
         const int status = std::system(line.c_str());
         Output = ReadFile(log).value_or("");
@@ -37,6 +39,11 @@ TEST_F(Programs, TroubleIsOneClearLineAndAnExitStatus) {
         {"./zephyrant --size 5", 2, "WxH"},
         {"./zephyrant --profile \"$PROFILE\" --data /nowhere", 2, "/nowhere"},
         {"./zephyrant --profile \"$PROFILE\" --scene Atlantis", 2, "Atlantis"},
+        {"SDL_VIDEODRIVER=offscreen ./zephyrant --profile \"$PROFILE\" --scene VantorRepositoryKernelScene", 2,
+         "not a place to be"},
+        {"./playtest --scene AssetsLoadingScene /dev/null", 2, "not a place to be"},
+        {"./zephyrant --profile \"$PROFILE\" --scene ''", 2, "there is no scene \"\""},
+        {"./playtest --scene '' /dev/null", 2, "there is no scene \"\""},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_KMSDRM_DEVICE_INDEX=99 "
          "timeout 60 ./zephyrant --profile \"$PROFILE\"",
          2, "no display"},
@@ -61,14 +68,29 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
     };
     const auto cutShort = [](std::string text) { return text.substr(0, text.size() / 2); };
     const auto missing = [](const std::string&) { return std::nullopt; };
+    const auto emptied = [](const std::string&) { return std::string(); };
+    // What the renderer, code, a scene, a template, a material or a language names, though no scene may be shown yet.
     const Case cases[] = {
         {"catalogues/ItemDescriptors.xml", cutShort, "catalogues/ItemDescriptors.xml:"},
         {"catalogues/EnemyDescriptors.xml", cutShort, "catalogues/EnemyDescriptors.xml:"},
-        {"catalogues/QuestDescriptors.xml", missing, "QuestDescriptors: "},
+        {"catalogues/QuestDescriptors.xml", missing, "catalogues/QuestDescriptors.xml is missing"},
         {"scenes/MainMenuScene.xml",
          [](std::string text) { return text.replace(text.find("Menus/Menu"), 10, "Menus/Lost"); }, "Menus/Lost"},
+        {"scenes/MainMenuScene.xml", missing, "scenes/MainMenuScene.xml"},
+        {"scenes/Starting Movie.xml", missing, "scenes/Starting Movie.xml"},
         {"shaders/StarrySky.frag", [](const std::string& text) { return text + "\nvoid broken("; },
          "shaders/StarrySky.frag: "},
+        {"shaders/StarrySky.frag", emptied, "shaders/StarrySky.frag: "},
+        {"shaders/Batch.frag", missing, "shaders/Batch.frag: "},
+        {"shaders/Batch.vert", emptied, "shaders/Batch.vert: "},
+        {"shaders/Picture.vert", missing, "shaders/Picture.vert: "},
+        {"shaders/Copy.frag", missing, "shaders/Copy.frag"},
+        {"shaders/Fxaa.frag", missing, "shaders/Fxaa.frag"},
+        {"shaders/Skorv.frag", missing, "shaders/Skorv.frag"},
+        {"materials/Skorv.xml", missing, "materials/Skorv.xml"},
+        {"text/Menus.xml", missing, "no term"},
+        {"text/Core.xml", emptied, "text/Core.xml"},
+        {"audio/Sounds/Button.ogg", missing, "audio/Sounds/Button.ogg"},
         {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
     };
     for (const Case& test : cases) {
@@ -81,10 +103,15 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
                                              "--data '{}'",
                                              Options.DataFolder.string());
         EXPECT_EQ(Run(game), 2) << test.File;
-        EXPECT_THAT(Output, HasSubstr(test.Says)) << test.File;
+        EXPECT_THAT(Output, AllOf(HasSubstr("The game cannot start: "), HasSubstr(test.Says))) << test.File;
         EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
         WriteData(test.File, original);
     }
+}
+
+TEST_F(Programs, StartInASceneNamedInAnyLetterCase) {
+    EXPECT_EQ(Run("echo 'until Village' | ./playtest --scene village -"), 0) << Output;
+    EXPECT_EQ(Output, "");
 }
 
 TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {

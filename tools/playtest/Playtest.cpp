@@ -97,8 +97,6 @@ std::string Playtest::Click(std::string_view path) {
 }
 
 std::string Playtest::Travel(std::string_view scene) {
-    if (!World::FindScene(scene))
-        ThrowMalformed(scene, "a scene");
     RunUntil([&] { return Kernel::IsLoaded() && !scene_.empty(); }, "the scene to leave");
     if (!Application::Current().IsQuitRequested())
         SceneFlowService::Instance().LoadScene(std::string(scene));

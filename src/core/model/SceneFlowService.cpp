@@ -1,6 +1,7 @@
 #include "core/model/SceneFlowService.h"
 
 #include "core/model/HudObjects.h"
+#include "core/model/Places.h"
 #include "core/model/SceneNames.h"
 #include "core/model/ScriptLocalization.h"
 #include "core/model/SettingsService.h"
@@ -34,16 +35,18 @@ void PlaceHeroAndCamera(Vec2 position) {
         controller->FollowPlayer();
 }
 
-/// Reads the scene while the current one is still open, so that one which cannot be loaded is refused with a notice and
-/// the player stays. What was read is what the load uses.
-bool CanLoad(const std::string& scene) {
+/// Reads the scene while the current one is still open, so that one which is not there, cannot be loaded or is no place
+/// to be is refused with a notice and the player stays. What was read is what the load uses. Gives the scene's own
+/// name.
+std::optional<std::string> CanLoad(const std::string& name) {
     try {
-        Service<World>().PrepareScene(scene);
-        return true;
+        const std::optional<std::string> scene = World::FindScene(name);
+        Service<World>().PrepareScene(scene.value_or(name), RequirePlaceToBe);
+        return scene;
     } catch (const DataError& error) {
-        Log::Error("\"{}\" cannot be loaded: {}", scene, error.what());
+        Log::Error("\"{}\" cannot be loaded: {}", name, error.what());
         MyCharacterViewModel::Instance().ShowNotification.Execute(ScriptLocalization::Get("Other/Cannot be loaded"));
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -69,16 +72,13 @@ void SceneFlowService::UnlockScene(std::string_view nextScene, bool /*ignoreTria
     }
 }
 
-void SceneFlowService::LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition) {
-    const std::optional<std::string> scene = World::FindScene(nextScene);
-    if (!scene) {
-        Log::Warning("There is no scene \"{}\" to travel to", nextScene);
-        return;
-    }
-    if (!CanLoad(*scene))
-        return;
+bool SceneFlowService::LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition) {
+    const std::optional<std::string> scene = CanLoad(nextScene);
+    if (!scene)
+        return false;
     UnlockScene(nextScene);
     LoadSceneImpl(*scene, newPosition);
+    return true;
 }
 
 void SceneFlowService::ReloadScene() {

@@ -30,9 +30,10 @@ public:
     static void UnlockScene(std::string_view nextScene, bool ignoreTrial = false);
 
     /// Unlocks the scene's location too. The position is where the camera and the hero are put once it has loaded.
-    /// The name may be in any letter case. One that is no scene is refused with a warning, and a scene that cannot be
-    /// loaded with an error and a notice, before anything changes. Of several requests in a row, the last holds.
-    void LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition = {});
+    /// The name may be in any letter case. A scene that is not there, cannot be loaded or is no place to be is refused
+    /// with an error and a notice, before anything changes, and false is returned. Of several requests in a row, the
+    /// last holds.
+    bool LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition = {});
     void ReloadScene();
 
     void Setup() override;

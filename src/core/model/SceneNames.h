@@ -13,4 +13,8 @@ inline constexpr const char* Village = "Village";
 inline constexpr const char* Spaceship = "Spaceship";
 inline constexpr const char* PurpleJungle = "Purple jungle";
 
+/// Every scene above: what a run may need, so that each is checked at the start.
+inline constexpr const char* All[] = {Kernel,   Intro,   AssetsLoading, MainMenu,    StartingMovie,
+                                      Wreckage, Village, Spaceship,     PurpleJungle};
+
 } // namespace zephyrant::SceneNames

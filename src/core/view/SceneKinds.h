@@ -44,6 +44,7 @@ public:
     }
 
     void KernelLoading() override;
+    bool IsPlaceToBe() const override { return false; }
 
 private:
     void Arrive() override;
@@ -57,11 +58,19 @@ class MainMenuScene : public GameScene<MainMenuScene> {
 
 /// Arriving here completes the tutorial.
 class VillageScene : public GameScene<VillageScene> {
+public:
+    bool IsPlaceOfPlay() const override { return true; }
+
+private:
     void Arrive() override;
 };
 
 /// Every level, the tutorial's included.
 class BattleScene : public GameScene<BattleScene> {
+public:
+    bool IsPlaceOfPlay() const override { return true; }
+
+private:
     void Arrive() override;
 };
 

@@ -5,7 +5,8 @@
 
 namespace zephyrant {
 
-/// The player-side copy of the registry, from which the running game reads every entry.
+/// The player-side copy of the registry, from which the running game reads every entry. What code fetches from it is
+/// data that the game needs: the start reads each asset that the shipped copy names.
 class ReleaseDatabase : public Singleton<ReleaseDatabase> {
 public:
     static constexpr std::string_view PrebaName = "VelkResourcePrefab";

@@ -1,10 +1,16 @@
 #include "kits/filters/CameraFilters.h"
 
+#include "platform/base/NeededData.h"
 #include "platform/render/Batcher.h"
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
 namespace {
+
+const bool ShadersAreNeeded = NeededData::Add([] {
+    Shader::Parse(AuraShader);
+    Shader::Parse(FxaaShader);
+});
 
 constexpr std::array Spectrum{Colors::Clear,        Color{1, 0.15f, 0.3f}, Color{1, 0.8f, 0.1f}, Color{0.1f, 1, 0.4f},
                               Color{0.1f, 0.5f, 1}, Color{0.7f, 0.2f, 1},  Colors::Clear};

@@ -5,6 +5,9 @@
 
 namespace zephyrant {
 
+inline constexpr std::string_view AuraShader = "Aura";
+inline constexpr std::string_view FxaaShader = "Fxaa";
+
 /// Slow shafts of prismatic light from the top of the screen.
 class RainbowFilter : public CameraOverlay {
 public:
@@ -59,7 +62,7 @@ public:
     void RenderImage(const RenderTarget& source, RenderTarget& destination) override;
 
 private:
-    Material material_{Shader{"Aura"}};
+    Material material_{Shader{std::string(AuraShader)}};
 };
 
 /// Smooths stepped edges.
@@ -68,7 +71,7 @@ public:
     void RenderImage(const RenderTarget& source, RenderTarget& destination) override;
 
 private:
-    Material material_{Shader{"Fxaa"}};
+    Material material_{Shader{std::string(FxaaShader)}};
 };
 
 } // namespace zephyrant

@@ -51,7 +51,7 @@ Routine Kernel::Load() {
             controller->Setup();
     } catch (const DataError& error) {
         // What the rules read as they are set up is the game itself: without it there is nothing to play.
-        Application::Current().Fail(error.what());
+        Application::Current().Fail(fmt::format("{}: {}", StartFailure, error.what()));
         co_return;
     }
     for (const auto& service : services) {

@@ -29,6 +29,10 @@ public:
 
     /// The scene's name.
     const std::string& Name() const;
+    /// Whether a run may start in the scene and travel to it; a step on the way to another scene is not.
+    virtual bool IsPlaceToBe() const { return true; }
+    /// Whether the hero is there: what every level must be.
+    virtual bool IsPlaceOfPlay() const { return false; }
 
     void KernelLoading() override;
     void KernelLoaded() override;

@@ -18,6 +18,11 @@ void Localize::OnEnable() {
     Show();
 }
 
+void Localize::Validate() const {
+    if (!term_.empty() && !Service<Localization>().HasTerm(term_))
+        throw std::invalid_argument(fmt::format("the texts have no term \"{}\"", term_));
+}
+
 void Localize::Show() const {
     if (!term_.empty())
         RequireComponent<Text>().Value = Service<Localization>().Translate(term_);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Validated.h"
 
 namespace zephyrant {
 
-/// Keeps the Text on its object showing a term in the current language.
-class Localize : public Component {
+/// Keeps the Text on its object showing a term in the current language. A term that the texts lack refuses the scene.
+class Localize : public Component, public IValidated {
 public:
     static void Describe(auto& type) {
         Component::Describe(type);
@@ -17,6 +18,7 @@ public:
     void SetTerm(std::string term);
 
     void OnEnable() override;
+    void Validate() const override;
 
 private:
     void Show() const;

@@ -51,7 +51,7 @@ AudioClip AudioClip::Find(std::string_view key) {
 AudioClip AudioClip::Parse(std::string_view text) {
     AudioClip clip = Find(text);
     if (!clip && !text.empty())
-        ThrowMalformed(text, "a sound");
+        ThrowMissing(text, "a sound", fmt::format("audio/{}.ogg", text));
     return clip;
 }
 

@@ -12,6 +12,9 @@
 
 namespace zephyrant {
 
+/// How the one line begins that tells why the game stops at the start.
+inline constexpr std::string_view StartFailure = "The game cannot start";
+
 /// The steps of a frame, in order. The three physics phases repeat once for every step that the frame owes.
 enum class Phase {
     FrameStart,   ///< Scenes load and unload; new components start.

@@ -47,6 +47,10 @@ void ThrowMalformed(std::string_view text, std::string_view what) {
     throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, what));
 }
 
+void ThrowMissing(std::string_view text, std::string_view what, std::string_view file) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not {}: {} is missing or empty", text, what, file));
+}
+
 template <>
 bool ValueText<bool>::Parse(std::string_view text) {
     return Required(ParseBool(text), text, "true or false");

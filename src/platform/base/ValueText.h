@@ -31,6 +31,8 @@ T ParseValue(std::string_view text) {
 
 /// Throws std::invalid_argument: "<text>" is not <what>.
 [[noreturn]] void ThrowMalformed(std::string_view text, std::string_view what);
+/// For a name whose file is not there: says which file that is.
+[[noreturn]] void ThrowMissing(std::string_view text, std::string_view what, std::string_view file);
 
 template <class T, class... Candidates>
 concept OneOf = (std::same_as<T, Candidates> || ...);

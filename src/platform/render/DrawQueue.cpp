@@ -28,12 +28,23 @@ float AreaOf(std::span<const ScreenVertex> triangles) {
 }
 
 /// The cheapest form of the shader that can draw the vertices.
+constexpr std::string_view BatchShader = "Batch";
+constexpr std::string_view Untextured = "";
+constexpr std::string_view Textured = "#define TEXTURED\n";
+constexpr std::string_view Flashing = "#define TEXTURED\n#define FLASHING\n";
+
 std::string_view DefinesFor(unsigned texture, std::span<const ScreenVertex> vertices) {
     if (texture == 0)
-        return {};
+        return Untextured;
     const bool flashes = std::ranges::any_of(vertices, [](const ScreenVertex& vertex) { return vertex.Flash != 0; });
-    return flashes ? "#define TEXTURED\n#define FLASHING\n" : "#define TEXTURED\n";
+    return flashes ? Flashing : Textured;
 }
+
+const bool BatchIsNeeded = [] {
+    for (const std::string_view defines : {Untextured, Textured, Flashing})
+        ShaderPrograms::Need(std::string(BatchShader), std::string(BatchShader), std::string(defines));
+    return true;
+}();
 
 } // namespace
 
@@ -173,7 +184,8 @@ int DrawQueue::Flush() {
 }
 
 void DrawQueue::Draw(const Batch& batch) const {
-    const GLuint program = Service<ShaderPrograms>().Use("Batch", "Batch", DefinesFor(batch.Texture, batch.Vertices));
+    const GLuint program =
+        Service<ShaderPrograms>().Use(BatchShader, BatchShader, DefinesFor(batch.Texture, batch.Vertices));
     if (program == 0)
         return;
     glUniform2f(glGetUniformLocation(program, "_ScreenSize"), size_.x, size_.y);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Application.h"
 #include "platform/base/DataNode.h"
+#include "platform/base/NeededData.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ShaderPrograms.h"
@@ -61,19 +62,37 @@ private:
     GLint unit_ = 0;
 };
 
+constexpr std::string_view Group = "Materials/";
+
+/// Of a name in the group.
+std::string MaterialFile(std::string_view name) {
+    return fmt::format("materials/{}.xml", name.substr(Group.size()));
+}
+constexpr std::string_view PictureVertexShader = "Picture";
+constexpr std::string_view CopyShader = "Copy";
+
+std::string PassDefine(int pass) {
+    return fmt::format("#define PASS {}\n", pass);
+}
+
+const bool CopyIsNeeded = NeededData::Add([] { Shader::Parse(CopyShader); });
+
 } // namespace
 
 Shader Shader::Parse(std::string_view name) {
-    if (!name.empty() && !ShaderPrograms::Exists(name))
-        ThrowMalformed(name, "a shader");
+    if (name.empty())
+        return {};
+    if (!ShaderPrograms::Exists(name))
+        ThrowMissing(name, "a shader", fmt::format("shaders/{}.frag", name));
+    // As a material's first pass: a material always says which pass it draws.
+    ShaderPrograms::Need(std::string(PictureVertexShader), std::string(name), PassDefine(0));
     return {std::string(name)};
 }
 
 Material Material::Find(std::string_view name) {
-    constexpr std::string_view Group = "Materials/";
     if (!name.starts_with(Group))
         return {};
-    const std::string file = fmt::format("materials/{}.xml", name.substr(Group.size()));
+    const std::string file = MaterialFile(name);
     if (!std::filesystem::exists(DataPath(file)))
         return {};
 
@@ -88,6 +107,8 @@ Material Material::Find(std::string_view name) {
 
 Material Material::Parse(std::string_view name) {
     Material material = Find(name);
+    if (!material && name.starts_with(Group))
+        ThrowMissing(name, "a material", MaterialFile(name));
     if (!material && !name.empty())
         ThrowMalformed(name, "a material");
     return material;
@@ -101,10 +122,10 @@ void Material::SetKeyword(const std::string& keyword, bool on) {
 }
 
 void Material::Draw(const Texture* source, int pass) const {
-    std::string defines = fmt::format("#define PASS {}\n", pass);
+    std::string defines = PassDefine(pass);
     for (const std::string& keyword : keywords_)
         defines += fmt::format("#define {}\n", keyword);
-    const GLuint program = Service<ShaderPrograms>().Use("Picture", shader_.Name, defines);
+    const GLuint program = Service<ShaderPrograms>().Use(PictureVertexShader, shader_.Name, defines);
     if (program == 0)
         return;
     Uniforms uniforms(program);
@@ -120,7 +141,7 @@ void Blit(const RenderTarget& source, RenderTarget& destination, const Material&
     if (material)
         material.Draw(&source.Picture(), pass);
     else
-        Material(Shader{"Copy"}).Draw(&source.Picture());
+        Material(Shader{std::string(CopyShader)}).Draw(&source.Picture());
 }
 
 } // namespace zephyrant

@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 
 #include <GLES3/gl3.h>
+#include <set>
 
 namespace zephyrant {
 namespace {
@@ -46,26 +47,49 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
 
 GlObject Link(std::string_view vertex, std::string_view fragment, std::string_view defines) {
     GlObject program(GlObject::Kind::Program);
-    Attach(program.Name(), GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", vertex), defines);
-    Attach(program.Name(), GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", fragment), defines);
+    const std::string vertexFile = fmt::format("shaders/{}.vert", vertex);
+    const std::string fragmentFile = fmt::format("shaders/{}.frag", fragment);
+    Attach(program.Name(), GL_VERTEX_SHADER, vertexFile, defines);
+    Attach(program.Name(), GL_FRAGMENT_SHADER, fragmentFile, defines);
     glLinkProgram(program.Name());
     GLint linked = 0;
     glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
     if (!linked) {
         InfoLog log{};
         glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
-        throw DataError(fmt::format("shaders/{}.frag: {}", fragment, FirstLine(log.data())));
+        // The linker tells which stage it failed on where it can; otherwise both files are named.
+        const std::string_view fault = FirstLine(log.data());
+        const std::string files = fault.find("vertex") != std::string_view::npos ? vertexFile
+                                  : fault.find("fragment") != std::string_view::npos
+                                      ? fragmentFile
+                                      : vertexFile + " with " + fragmentFile;
+        throw DataError(fmt::format("{}: {}", files, fault));
     }
     return program;
 }
 
+struct NeededProgram {
+    std::string Vertex;
+    std::string Fragment;
+    std::string Defines;
+
+    auto operator<=>(const NeededProgram&) const = default;
+};
+
+std::set<NeededProgram>& NeededPrograms() {
+    static std::set<NeededProgram> needed;
+    return needed;
+}
+
 } // namespace
 
+void ShaderPrograms::Need(std::string vertex, std::string fragment, std::string defines) {
+    NeededPrograms().insert({std::move(vertex), std::move(fragment), std::move(defines)});
+}
+
 void ShaderPrograms::CompileAll() {
-    // As a material's first pass: a material always says which pass it draws.
-    for (const auto& [extension, stage] : {std::pair(".vert", GL_VERTEX_SHADER), {".frag", GL_FRAGMENT_SHADER}})
-        for (const std::string& name : ListFiles(DataPath("shaders"), extension))
-            glDeleteShader(Compile(stage, fmt::format("shaders/{}{}", name, extension), "#define PASS 0\n"));
+    for (const NeededProgram& program : NeededPrograms())
+        Link(program.Vertex, program.Fragment, program.Defines);
 }
 
 bool ShaderPrograms::Exists(std::string_view fragmentShader) {

@@ -10,8 +10,11 @@ class ShaderPrograms {
 public:
     static bool Exists(std::string_view fragmentShader);
 
-    /// Compiles each file by itself, so that one that cannot be compiled stops the start rather than failing whenever
-    /// it is drawn with. Throws DataError with the file and the compiler's message.
+    /// Notes a program that the game draws with, for CompileAll; may be called at static initialisation.
+    static void Need(std::string vertex, std::string fragment, std::string defines = {});
+    /// Makes each program that has been noted as needed, so that a shader that is missing or cannot be compiled or
+    /// linked stops the start rather than failing whenever it is drawn with. Throws DataError with the file and the
+    /// compiler's message.
     static void CompileAll();
 
     /// Makes `vertex`.vert with `fragment`.frag current, `defines` placed before both, and returns the program's name.

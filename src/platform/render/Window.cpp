@@ -60,6 +60,10 @@ void Window::StartVideo(bool offscreen) {
         Fail("There is no display to open a window on");
 }
 
+void Window::ShowFault(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Window(const WindowOptions& options) {
     try {
         StartVideo(options.Offscreen);

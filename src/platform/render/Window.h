@@ -31,6 +31,9 @@ public:
     static Window& Open(const WindowOptions& options);
     /// Connects to the display, as Open does if nothing has yet. Throws as Open does.
     static void StartVideo(bool offscreen = false);
+    /// Tells the player of a fault in a box of its own, and waits until it is closed; for a program that has no
+    /// terminal to tell it on. Does nothing where there is no display.
+    static void ShowFault(const std::string& title, const std::string& message);
 
     explicit Window(const WindowOptions& options);
     Window(const Window&) = delete;

@@ -138,7 +138,7 @@ ObjectDefinition ObjectDefinition::Read(const DataNode& element) {
 SceneDefinition SceneDefinition::Read(const DataNode& element) {
     element.RequireName("Scene");
     element.AllowOnly({"persistent"});
-    SceneDefinition scene{.IsPersistent = element.Get("persistent", false)};
+    SceneDefinition scene{.IsPersistent = element.Get("persistent", false), .Where = element.Where};
     for (const DataNode& child : element.Children)
         scene.Objects.push_back(ObjectDefinition::Read(child));
     return scene;

@@ -31,6 +31,8 @@ struct SceneDefinition {
     std::vector<ObjectDefinition> Objects;
     /// Its objects are kept across scenes from the start.
     bool IsPersistent = false;
+    /// The file, so that a scene can be refused by it.
+    SourceLocation Where;
 
     /// From a <Scene> element. Throws DataError.
     static SceneDefinition Read(const DataNode& element);

@@ -32,6 +32,10 @@ bool SceneLibrary::HasScene(std::string_view name) {
     return Scenes.Has(name) || Levels.Has(name);
 }
 
+bool SceneLibrary::IsLevel(std::string_view name) {
+    return !Scenes.Has(name) && Levels.Has(name);
+}
+
 std::vector<std::string> SceneLibrary::SceneNames() {
     std::vector<std::string> names = Scenes.Names();
     for (std::string& level : Levels.Names())
@@ -48,7 +52,7 @@ SceneDefinition SceneLibrary::ReadScene(const std::string& name) {
         return SceneDefinition::Read(DataNode::Load(Scenes.PathOf(name)));
     if (Levels.Has(name))
         return SceneDefinition::Read(SceneFromTiledMap(DataNode::Load(Levels.PathOf(name)), name));
-    throw DataError(fmt::format("there is no scene \"{}\"", name));
+    throw DataError(fmt::format("{} or {}: there is no such file", Scenes.PathOf(name), Levels.PathOf(name)));
 }
 
 bool SceneLibrary::HasTemplate(std::string_view name) {

@@ -10,6 +10,8 @@ namespace zephyrant {
 class SceneLibrary {
 public:
     static bool HasScene(std::string_view name);
+    /// Whether the scene of that name is a map of data/levels.
+    static bool IsLevel(std::string_view name);
     static std::vector<std::string> SceneNames();
     static std::vector<std::string> TemplateNames();
 

@@ -1,5 +1,6 @@
 #include "platform/scene/World.h"
 
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/ComponentScheduler.h"
 #include "platform/scene/RoutineRunner.h"
 #include "platform/scene/SceneBuilder.h"
@@ -87,15 +88,25 @@ void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
     SceneLoaded.Raise(name);
 }
 
-void World::PrepareScene(const std::string& name) {
+void World::PrepareScene(const std::string& name, const SceneCheck& check) {
     prepared_.reset();
     const auto definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
     OpenScene trial{name};
-    SceneBuilder builder;
-    builder.Build(definition->Objects, definition, trial);
-    // Dormant, so no hook has run; the objects are freed at the end of the frame.
-    while (!trial.Roots.empty())
-        trial.Roots.back()->DestroyNow();
+    {
+        // Dormant, so no hook has run; the objects are freed at the end of the frame.
+        const ScopeExit destroy([&] {
+            while (!trial.Roots.empty())
+                trial.Roots.back()->DestroyNow();
+        });
+        SceneBuilder builder;
+        builder.Build(definition->Objects, definition, trial);
+        try {
+            if (check)
+                check(trial);
+        } catch (const std::exception& refusal) {
+            definition->Where.Fail(refusal.what());
+        }
+    }
     preparedName_ = name;
     prepared_ = definition;
 }
@@ -120,6 +131,10 @@ bool World::IsLoaded(std::string_view name) const {
 
 bool World::SceneExists(std::string_view name) {
     return SceneLibrary::HasScene(name);
+}
+
+bool World::IsLevel(std::string_view name) {
+    return SceneLibrary::IsLevel(name);
 }
 
 std::optional<std::string> World::FindScene(std::string_view name) {

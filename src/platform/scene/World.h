@@ -34,13 +34,20 @@ public:
     void LoadScene(std::string name, SceneLoad mode = SceneLoad::Replace);
     /// Loads at once and throws DataError; for use between frames.
     void LoadSceneNow(const std::string& name, SceneLoad mode = SceneLoad::Replace);
-    /// Reads the scene and builds it as a trial, throwing DataError where loading it would, so that a scene that cannot
-    /// be loaded is found while the open ones are still there. The next load of that scene takes what was read.
-    void PrepareScene(const std::string& name);
+    /// What a scene must be beyond well formed: throws an exception whose text says why not, which is then told as a
+    /// DataError at the scene's file.
+    using SceneCheck = std::function<void(const OpenScene& trial)>;
+
+    /// Reads the scene and builds it as a trial, throwing DataError where loading it would or `check` refuses it, so
+    /// that a scene that cannot be loaded is found while the open ones are still there. The next load of that scene
+    /// takes what was read.
+    void PrepareScene(const std::string& name, const SceneCheck& check = {});
     /// At the start of the next frame, in turn with the loads.
     void UnloadScene(std::string name);
     bool IsLoaded(std::string_view name) const;
     static bool SceneExists(std::string_view name);
+    /// Whether the scene of that name is a level, a map of data/levels.
+    static bool IsLevel(std::string_view name);
     /// The scene's own name for a name in any letter case, an exact match first; none when there is no such scene.
     static std::optional<std::string> FindScene(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "services/diagnostics/AmbientOcclusionEffect.h"
 
+#include "platform/base/NeededData.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/scene/TypeBuilder.h"
@@ -13,6 +14,9 @@ namespace {
 enum Pass { Estimate, BlurAcross, BlurDown, Composite };
 
 constexpr float BlurSpreadPerRadius = 0.0625f;
+constexpr std::string_view MaterialName = "Materials/Skorv";
+
+const bool MaterialIsNeeded = NeededData::Add([] { Material::Parse(MaterialName); });
 
 struct KnownEffect {
     Handle<AmbientOcclusionEffect> Effect;
@@ -30,7 +34,7 @@ AmbientOcclusionEffect* AmbientOcclusionEffect::Instance() {
 
 void AmbientOcclusionEffect::OnEnable() {
     if (!material_)
-        material_ = Material::Find("Materials/Skorv");
+        material_ = Material::Find(MaterialName);
     UpdateMaterialProperties();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zephyrant {
+
+struct OpenScene;
+
+/// Throws, saying why, unless the scene built as a trial is a place where a run may start and travel may arrive: its
+/// root is a scene root that is a place to be, and a level's is a place of play. The kernel scene and the scenes that
+/// lead on to another are not.
+void RequirePlaceToBe(const OpenScene& trial);
+
+} // namespace zephyrant
