@@ -171,6 +171,24 @@ TEST_F(HudTest, TheMapTravelsToUnlockedPlacesOnly) {
     EXPECT_FALSE(IsPaused());
 }
 
+// The notice over the hero is seen at once, and the place can be chosen again once it can be loaded.
+TEST_F(HudTest, APlaceOnTheMapThatCannotBeLoadedIsRefusedInSightAndStaysOnTheMap) {
+    const std::string level = ReadFile(DataPath("levels/Lair.tmx")).value();
+    SceneFlowService::UnlockScene("Lair");
+    for (const bool isDeleted : {true, false}) {
+        if (isDeleted)
+            RemoveData("levels/Lair.tmx");
+        else
+            WriteData("levels/Lair.tmx", level.substr(0, level.size() / 2));
+        Play("wait 2\nclick PortalButton\nwait 0.5\nclick Lair\nwait 0.5");
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("\"Lair\" cannot be loaded"))) << isDeleted;
+        EXPECT_THAT(OpenPanels(), ElementsAre()) << isDeleted;
+        EXPECT_FALSE(IsPaused()) << isDeleted;
+    }
+    WriteData("levels/Lair.tmx", level);
+    Play("wait 2\nclick PortalButton\nwait 0.5\nclick Lair\nuntil Lair");
+}
+
 TEST_F(HudTest, UsingAnUnlockerOpensItsPlaceOnTheMap) {
     Load(
         R"(<Object name="Lever" position="10,3"><BoxCollider Size="1" IsTrigger="true"/><MapUnlocker SceneName="Lair"/></Object>)");

@@ -10,12 +10,25 @@ SceneObject* FindCamera() {
     return Service<World>().FindByPath("_Cameras/GUI Camera");
 }
 
+SceneObject* FindHud() {
+    SceneObject* camera = FindCamera();
+    return camera ? camera->Find("HUD") : nullptr;
+}
+
 } // namespace
 
 SceneObject* HudObjects::Find(std::string_view path) {
-    SceneObject* camera = FindCamera();
-    SceneObject* hud = camera ? camera->Find("HUD") : nullptr;
+    SceneObject* hud = FindHud();
     return hud ? hud->Find(path) : nullptr;
+}
+
+void HudObjects::ClosePanelAround(const SceneObject& object) {
+    const SceneObject* hud = FindHud();
+    for (SceneObject* step = object.Parent(); hud && step; step = step->Parent())
+        if (step->Parent() == hud) {
+            step->SetActive(false);
+            return;
+        }
 }
 
 bool HudObjects::IsOpen(std::string_view path) {

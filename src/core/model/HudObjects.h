@@ -17,6 +17,8 @@ T* Find(std::string_view path) {
 /// Whether that panel exists and is switched on.
 bool IsOpen(std::string_view path);
 void Open(std::string_view path);
+/// Switches off the panel of the display that holds the object, if one does.
+void ClosePanelAround(const SceneObject& object);
 
 /// Switches "_Cameras/GUI Camera", and with it the whole display.
 void ShowCamera(bool shown);

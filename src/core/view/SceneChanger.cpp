@@ -1,5 +1,6 @@
 #include "core/view/SceneChanger.h"
 
+#include "core/model/HudObjects.h"
 #include "core/model/SceneFlowService.h"
 #include "kits/widgets/ListView.h"
 #include "level/ActiveObject.h"
@@ -37,8 +38,12 @@ void SceneChanger::LoadScene() {
     if (SceneNameToLoad.empty() || onlyOnceFlag_ || GameClock().RealTime() - lastTime < SecondsBetweenRequests)
         return;
     lastTime = GameClock().RealTime();
-    onlyOnceFlag_ = true;
-    SceneFlowService::Instance().LoadScene(SceneNameToLoad, ChangePosition ? std::optional(NewPosition) : std::nullopt);
+    // A scene that is refused may be asked for again. Asked for on a panel, such as the world map, the panel gives way
+    // to the notice over the hero.
+    onlyOnceFlag_ = SceneFlowService::Instance().LoadScene(SceneNameToLoad,
+                                                           ChangePosition ? std::optional(NewPosition) : std::nullopt);
+    if (!onlyOnceFlag_)
+        HudObjects::ClosePanelAround(Object());
 }
 
 void ItemButtonSceneChanger::OnEnable() {
@@ -47,8 +52,8 @@ void ItemButtonSceneChanger::OnEnable() {
 }
 
 void ItemButtonSceneChanger::Execute() {
-    if (!std::exchange(onlyOnceFlag_, true))
-        SceneFlowService::Instance().LoadScene(RequireComponent<ItemButton>().LabelText());
+    if (!onlyOnceFlag_)
+        onlyOnceFlag_ = SceneFlowService::Instance().LoadScene(RequireComponent<ItemButton>().LabelText());
 }
 
 } // namespace zephyrant
