@@ -62,13 +62,18 @@ TEST_F(Programs, TroubleIsOneClearLineAndAnExitStatus) {
 // Each would otherwise leave the game on its starfield for ever, or log a line in every frame.
 TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
     struct Case {
-        const char* File;
+        std::string File;
         std::function<std::optional<std::string>(std::string)> Damage;
-        const char* Says;
+        std::string Says;
     };
     const auto cutShort = [](std::string text) { return text.substr(0, text.size() / 2); };
     const auto missing = [](const std::string&) { return std::nullopt; };
     const auto emptied = [](const std::string&) { return std::string(); };
+    const auto pages = ListFiles(DataPath("atlases"), ".page");
+    const auto common =
+        std::ranges::find_if(pages, [](const std::string& page) { return page.starts_with("Common-"); });
+    ASSERT_NE(common, pages.end());
+    const std::string commonPage = "atlases/" + *common + ".page";
     // What the renderer, code, a scene, a template, a material or a language names, though no scene may be shown yet.
     const Case cases[] = {
         {"catalogues/ItemDescriptors.xml", cutShort, "catalogues/ItemDescriptors.xml:"},
@@ -92,6 +97,8 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"text/Core.xml", emptied, "text/Core.xml"},
         {"audio/Sounds/Button.ogg", missing, "audio/Sounds/Button.ogg"},
         {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
+        {commonPage, cutShort, commonPage + " is missing or damaged"},
+        {commonPage, missing, commonPage + " is missing or damaged"},
     };
     for (const Case& test : cases) {
         const std::string original = ReadFile(DataPath(test.File)).value();

@@ -16,6 +16,7 @@ Sprite Sprite::Parse(std::string_view name) {
     const Sprite sprite = Find(name);
     if (!sprite)
         ThrowMalformed(name, "a sprite");
+    Service<SpriteLibrary>().RequirePage(sprite);
     return sprite;
 }
 

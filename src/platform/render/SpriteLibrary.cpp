@@ -5,6 +5,9 @@
 #include "platform/base/Files.h"
 #include "platform/device/Heap.h"
 
+#include <fstream>
+// For the frame header, which libzstd exports.
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 #include <future>
@@ -31,6 +34,37 @@ void AppendIndex(atlas::Index& whole, const std::filesystem::path& file) {
 }
 
 using Decompressor = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
+
+/// Whether the file holds one compressed frame of that many bytes, to its last byte: the frame's header and the headers
+/// of its blocks tell it, so that a page cut short is found without reading or unpacking the rest.
+bool IsWholeFrame(const std::filesystem::path& path, unsigned long long bytes) {
+    constexpr std::streamoff BlockHeaderSize = 3;
+    constexpr std::streamoff ChecksumSize = 4;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    std::string header(ZSTD_FRAMEHEADERSIZE_MAX, '\0');
+    file.seekg(0).read(header.data(), std::ssize(header));
+    ZSTD_frameHeader frame{};
+    if (size <= 0 || ZSTD_getFrameHeader(&frame, header.data(), static_cast<std::size_t>(file.gcount())) != 0 ||
+        frame.frameContentSize != bytes)
+        return false;
+    file.clear();
+    for (std::streamoff at = frame.headerSize; file.seekg(at);) {
+        unsigned char block[BlockHeaderSize] = {};
+        if (!file.read(reinterpret_cast<char*>(block), BlockHeaderSize))
+            return false;
+        const unsigned value = block[0] | (block[1] << 8) | (block[2] << 16);
+        const bool isLast = (value & 1) != 0;
+        const unsigned type = (value >> 1) & 3;
+        const std::streamoff contentSize = type == 1 ? 1 : value >> 3; // a run of one byte is stored as that byte
+        at += BlockHeaderSize + contentSize;
+        if (type == 3 || at > size)
+            return false;
+        if (isLast)
+            return at + (frame.checksumFlag ? ChecksumSize : 0) == size;
+    }
+    return false;
+}
 
 bool Unpack(const std::string& packed, Texture& texture) {
     const Decompressor stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
@@ -98,6 +132,17 @@ SpriteLibrary::SpriteLibrary() {
 Sprite SpriteLibrary::Find(std::string_view name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? Sprite() : found->second;
+}
+
+void SpriteLibrary::RequirePage(Sprite sprite) {
+    Page& page = pages_.at(sprite.Record()->Page);
+    if (page.IsKnownWhole)
+        return;
+    const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
+    const auto texels = static_cast<unsigned long long>(record.Width) * record.Height * sizeof(atlas::Texel);
+    if (!IsWholeFrame(AtlasPath(record.File), texels))
+        throw DataError(fmt::format("atlases/{} is missing or damaged", record.File));
+    page.IsKnownWhole = true;
 }
 
 std::span<const Sprite> SpriteLibrary::WithId(std::string_view id) const {

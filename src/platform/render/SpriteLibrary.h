@@ -26,6 +26,8 @@ public:
     ~SpriteLibrary();
 
     Sprite Find(std::string_view name) const;
+    /// Throws DataError unless the sprite's page is there and whole, without unpacking it; each page is looked at once.
+    void RequirePage(Sprite sprite);
     std::span<const Sprite> WithId(std::string_view id) const;
 
     /// Where the sprite lies on its page, from its bottom left corner to its top right.
@@ -47,6 +49,7 @@ private:
         /// Unpacked ahead and not drawn yet.
         std::unique_ptr<Unpacking> Ahead;
         int IdleFrames = 0;
+        bool IsKnownWhole = false;
     };
 
     atlas::Index index_;
