@@ -152,8 +152,9 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
     };
     const std::string turret = ReadFile(DataPath("graphs/Enemies/Turret.xml")).value();
     const std::string rootTemplate = R"(<property name="template" value="Scenes/Battle"/>)";
-    // The graph comes first, since a graph is read once in a run.
+    // The graph and the sound come first, since each is read once in a run.
     const Case cases[] = {
+        {"a sound that an animation calls", "audio/Sounds/Door.ogg", std::nullopt, "audio/Sounds/Door.ogg"},
         {"an enemy's graph cut short", "graphs/Enemies/Turret.xml", turret.substr(0, turret.size() / 2),
          "graphs/Enemies/Turret.xml:"},
         {"cut short", "levels/Spaceship.tmx", level.substr(0, level.size() / 2), "levels/Spaceship.tmx:"},

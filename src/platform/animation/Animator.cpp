@@ -269,6 +269,11 @@ void Animator::OnEnable() {
         playback_->Bind(Object());
 }
 
+void Animator::Validate() const {
+    if (playback_)
+        playback_->Bind(const_cast<Animator*>(this)->Object());
+}
+
 void Animator::OnDisable() {
     if (playback_)
         playback_->Stop();

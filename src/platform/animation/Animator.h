@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Validated.h"
 
 namespace zephyrant {
 
 struct AnimatorController;
 
-/// Moves the objects below it through the states of a controller; see docs/animation.md.
-class Animator : public Component {
+/// Moves the objects below it through the states of a controller; see docs/animation.md. What its controller animates
+/// and calls (sounds among them) is found as soon as its fields are read, so that a fault refuses the scene.
+class Animator : public Component, public IValidated {
 public:
     /// Multiplies the speed of every state.
     float Speed = 1;
@@ -51,6 +53,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Validate() const override;
 
 private:
     class Playback;

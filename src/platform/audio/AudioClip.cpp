@@ -58,10 +58,14 @@ AudioClip AudioClip::Parse(std::string_view text) {
 float AudioClip::Length() const {
     if (key_.empty())
         return 0;
-    const auto [entry, isNew] = Service<ClipLengths>().Seconds.try_emplace(key_);
-    if (isNew)
-        entry->second = ReadLength(FilePath());
-    return entry->second;
+    auto& lengths = Service<ClipLengths>().Seconds;
+    if (const auto known = lengths.find(key_); known != lengths.end())
+        return known->second;
+    // A sound that is not there is looked for again, since the file may be put back.
+    const float length = ReadLength(FilePath());
+    if (length > 0)
+        lengths.emplace(key_, length);
+    return length;
 }
 
 std::string AudioClip::FilePath() const {
