@@ -42,11 +42,12 @@ void CheckData(const std::string& firstScene) {
     Service<World>().PrepareScene(firstScene, RequirePlaceToBe);
 }
 
-/// The scene's own name, in any letter case, when it is there and a place where a run may start.
+/// The scene's own name, in any letter case, when it is there.
 std::string FindFirstScene(const std::string& name) {
     const std::optional<std::string> scene = World::FindScene(name);
     if (!scene)
-        throw DataError(fmt::format("there is no scene \"{}\" to start in", name));
+        throw DataError(
+            fmt::format("there is no scene \"{0}\" to start in, neither scenes/{0}.xml nor levels/{0}.tmx", name));
     return *scene;
 }
 

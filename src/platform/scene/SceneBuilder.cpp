@@ -1,6 +1,8 @@
 #include "platform/scene/SceneBuilder.h"
 
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/Validated.h"
+#include "platform/scene/World.h"
 
 namespace zephyrant {
 
@@ -52,6 +54,20 @@ void SceneBuilder::Copy(SceneObject& original, OpenScene& scene, SceneObject* pa
         roots_.push_back(&MakeCopy(original, parent, scene, counterparts));
         Fill(&counterparts);
     });
+}
+
+void SceneBuilder::BuildTrial(std::span<const ObjectDefinition> definitions, const std::shared_ptr<const void>& owner,
+                              const std::string& sceneName, const std::function<void(const OpenScene&)>& look) {
+    OpenScene trial{sceneName, {}};
+    // The objects are freed at the end of the frame.
+    const ScopeExit destroy([&] {
+        while (!trial.Roots.empty())
+            trial.Roots.back()->DestroyNow();
+    });
+    SceneBuilder builder;
+    builder.Build(definitions, owner, trial);
+    if (look)
+        look(trial);
 }
 
 void SceneBuilder::Activate() {

@@ -1,6 +1,5 @@
 #include "platform/scene/Template.h"
 
-#include "platform/base/ScopeExit.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/scene/World.h"
@@ -37,13 +36,7 @@ void Check(const std::string& name) {
         return;
     try {
         const auto& definition = Service<SceneLibrary>().GetTemplate(name);
-        OpenScene trial{"", {}};
-        const ScopeExit destroy([&] {
-            while (!trial.Roots.empty())
-                trial.Roots.back()->DestroyNow();
-        });
-        SceneBuilder builder;
-        builder.Build({definition.get(), 1}, definition, trial);
+        SceneBuilder::BuildTrial({definition.get(), 1}, definition, "");
     } catch (...) {
         checked.erase(name);
         throw;

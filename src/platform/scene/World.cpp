@@ -1,6 +1,5 @@
 #include "platform/scene/World.h"
 
-#include "platform/base/ScopeExit.h"
 #include "platform/scene/ComponentScheduler.h"
 #include "platform/scene/RoutineRunner.h"
 #include "platform/scene/SceneBuilder.h"
@@ -91,22 +90,14 @@ void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
 void World::PrepareScene(const std::string& name, const SceneCheck& check) {
     prepared_.reset();
     const auto definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
-    OpenScene trial{name};
-    {
-        // Dormant, so no hook has run; the objects are freed at the end of the frame.
-        const ScopeExit destroy([&] {
-            while (!trial.Roots.empty())
-                trial.Roots.back()->DestroyNow();
-        });
-        SceneBuilder builder;
-        builder.Build(definition->Objects, definition, trial);
+    SceneBuilder::BuildTrial(definition->Objects, definition, name, [&](const OpenScene& trial) {
         try {
             if (check)
                 check(trial);
         } catch (const std::exception& refusal) {
             definition->Where.Fail(refusal.what());
         }
-    }
+    });
     preparedName_ = name;
     prepared_ = definition;
 }
