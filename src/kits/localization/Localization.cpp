@@ -2,7 +2,6 @@
 
 #include "platform/base/Application.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Files.h"
 #include "platform/device/Preferences.h"
 
 namespace zephyrant {
@@ -13,15 +12,22 @@ constexpr std::string_view LanguageKey = "Language";
 
 Localization::Localization() {
     const DataNode list = DataNode::Load("text/Languages.xml");
+    std::vector<std::string> files;
     for (const DataNode& entry : list.Children) {
+        if (entry.Name == "Terms") {
+            entry.AllowOnly({"file"});
+            files.push_back(entry.Get("file"));
+            continue;
+        }
+        entry.RequireName("Language");
         entry.AllowOnly({"name", "code", "rightToLeft"});
         languages_.push_back({entry.Get("name"), entry.Get("code"), entry.Get("rightToLeft", false)});
     }
     if (languages_.empty())
         list.Fail("there must be a language");
-    for (const std::string& name : ListFiles(DataPath("text"), ".xml"))
-        if (name != "Languages")
-            ReadTerms(DataNode::Load("text/" + name + ".xml"));
+    // What the list names must be there; a file that it leaves out is not read.
+    for (const std::string& file : files)
+        ReadTerms(DataNode::Load("text/" + file + ".xml"));
     current_ = IndexOf(Service<Preferences>().GetString(LanguageKey)).value_or(0);
 }
 

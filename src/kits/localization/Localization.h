@@ -19,7 +19,7 @@ struct Language {
 };
 
 /// The game's texts in every language: `Service<Localization>()`. "text/Languages.xml" lists the languages, the
-/// fallback first; every other file of that folder holds terms.
+/// fallback first, and then the files of that folder that hold their terms.
 class Localization {
 public:
     /// Throws DataError.

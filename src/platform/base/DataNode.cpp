@@ -74,7 +74,7 @@ DataNode DataNode::FromText(std::string_view xml, std::string_view file) {
 DataNode DataNode::Load(std::string_view relativePath) {
     const auto text = ReadFile(DataPath(relativePath));
     if (!text)
-        throw DataError(fmt::format("{}: the file cannot be read", DataPath(relativePath).string()));
+        throw DataError(fmt::format("{}: the file cannot be read", relativePath));
     return FromText(*text, relativePath);
 }
 

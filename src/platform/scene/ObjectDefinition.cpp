@@ -29,7 +29,8 @@ ComponentDefinition& ComponentOf(ObjectDefinition& object, std::string_view type
     for (ComponentDefinition& component : object.Components)
         if (component.Type == type && occurrence-- == 0)
             return component;
-    return object.Components.emplace_back(ComponentDefinition{type});
+    // Made where it is first named, so that a fault of the whole component is told there.
+    return object.Components.emplace_back(ComponentDefinition{type, DataNode{.Where = where}});
 }
 
 /// Among the first `count` children.

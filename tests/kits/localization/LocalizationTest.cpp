@@ -10,7 +10,9 @@ protected:
     Translation() {
         WriteData("text/Languages.xml",
                   R"(<Languages><Language name="English" code="en"/><Language name="Spanish" code="es"/>
-                                           <Language name="Hebrew" code="he" rightToLeft="true"/></Languages>)");
+                                           <Language name="Hebrew" code="he" rightToLeft="true"/>
+                                           <Terms file="Test"/><Terms file="Bad"/></Languages>)");
+        WriteData("text/Bad.xml", "<Terms/>");
         WriteData(
             "text/Test.xml",
             R"(<Terms><Term key="Test/Yes" en="Yes" es="Sí" he="אב 12 גד"/><Term key="Test/No" en="Nay"/></Terms>)");
@@ -51,6 +53,14 @@ TEST_F(Translation, AMisspeltTermIsRefusedWithItsFileLineAndName) {
         WriteData("text/Bad.xml", terms);
         EXPECT_THAT([] { Localization(); }, testing::ThrowsMessage<DataError>(testing::StartsWith(message)));
     }
+}
+
+// What the languages name is read, not what the folder holds.
+TEST_F(Translation, AFileOfTermsThatTheLanguagesNameMustBeThereAndNoOtherIsRead) {
+    WriteData("text/Stray.xml", "<Terms><Term key='Test/Stray' en='Stray'/></Terms>");
+    EXPECT_FALSE(Texts().HasTerm("Test/Stray"));
+    RemoveData("text/Test.xml");
+    EXPECT_THAT([] { Localization(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("text/Test.xml")));
 }
 
 TEST_F(Translation, UntranslatedTermsAreAllThoseOfAnUnknownLanguage) {
