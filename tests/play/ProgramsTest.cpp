@@ -126,6 +126,18 @@ TEST_F(Programs, StartInASceneNamedInAnyLetterCase) {
     EXPECT_EQ(Output, "");
 }
 
+// Started from its desktop entry, the game has no terminal, and the player would see nothing at all.
+TEST_F(Programs, AGameWithNoTerminalShowsWhyItCannotStartInABoxSlow) {
+    RemoveData("scenes/MainMenuScene.xml");
+    const std::string script = fmt::format(R"(xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
+        ./zephyrant --profile "$PROFILE" --data "{}" </dev/null 2>/dev/null & game=$!
+        for i in $(seq 30); do xwininfo -root -tree | grep -q "\"Zephyrant\"" && echo shown && break; sleep 1; done
+        kill $game; wait $game')",
+                                           Options.DataFolder.string());
+    Run(script);
+    EXPECT_THAT(Output, HasSubstr("shown"));
+}
+
 TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
     const std::string fight = "printf 'until Spaceship\\nhold Right\\nhold Fire\\nwait 4\\npress Jump\\nwait "
                               "6\\nstate' | ./playtest --scene Spaceship --seed 5 -";

@@ -61,6 +61,8 @@ void Window::StartVideo(bool offscreen) {
 }
 
 void Window::ShowFault(const std::string& title, const std::string& message) {
+    // The box opens a connection of its own, which it cannot do beside the display's driver.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
