@@ -128,11 +128,13 @@ TEST_F(Programs, StartInASceneNamedInAnyLetterCase) {
 
 // Started from its desktop entry, the game has no terminal, and the player would see nothing at all.
 TEST_F(Programs, AGameWithNoTerminalShowsWhyItCannotStartInABoxSlow) {
-    RemoveData("scenes/MainMenuScene.xml");
+    // Cut short before the window opens, so that what is shown is the box.
+    const std::string items = ReadFile(DataPath("catalogues/ItemDescriptors.xml")).value();
+    WriteData("catalogues/ItemDescriptors.xml", items.substr(0, items.size() / 2));
     const std::string script = fmt::format(R"(xvfb-run -a -s '-screen 0 1280x720x24' sh -c '
         ./zephyrant --profile "$PROFILE" --data "{}" </dev/null 2>/dev/null & game=$!
         for i in $(seq 30); do xwininfo -root -tree | grep -q "\"Zephyrant\"" && echo shown && break; sleep 1; done
-        kill $game; wait $game')",
+        kill -KILL $game; wait $game')",
                                            Options.DataFolder.string());
     Run(script);
     EXPECT_THAT(Output, HasSubstr("shown"));
