@@ -101,6 +101,7 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"text/Core.xml", emptied, "text/Core.xml"},
         {"text/Notices.xml", missing, "text/Notices.xml"},
         {"audio/Sounds/Button.ogg", missing, "audio/Sounds/Button.ogg"},
+        {"templates/VelkResourcePrefab.xml", missing, "templates/VelkResourcePrefab.xml is missing"},
         {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
         {commonPage, cutShort, commonPage + " is missing or damaged"},
         {commonPage, missing, commonPage + " is missing or damaged"},

@@ -65,7 +65,8 @@ const std::shared_ptr<const ObjectDefinition>& SceneLibrary::GetTemplate(std::st
     if (const auto known = templates_.find(name); known != templates_.end())
         return known->second;
     if (!Templates.Has(name))
-        throw std::invalid_argument(fmt::format("there is no template \"{}\"", name));
+        throw std::invalid_argument(
+            fmt::format("there is no template \"{}\": {} is missing", name, Templates.PathOf(name)));
     if (std::find(beingRead_.begin(), beingRead_.end(), name) != beingRead_.end())
         throw std::invalid_argument(fmt::format("\"{}\" contains itself", name));
 

@@ -55,7 +55,7 @@ Template Template::Find(std::string_view name) {
 Template Template::Parse(std::string_view name) {
     Template found = Find(name);
     if (!found && !name.empty())
-        ThrowMalformed(name, "a template");
+        ThrowMissing(name, "a template", fmt::format("templates/{}.xml", name));
     if (found)
         Check(found.name_);
     return found;

@@ -156,9 +156,9 @@ TEST_F(AnimatorTest, RefusesFaultyControllersByFileAndLine) {
                     testing::ThrowsMessage<DataError>(HasSubstr(".xml:2")))
             << state;
 
-    Rig(R"(<State name="Idle"><Track path="Tail" x="1"/></State>)");
-    RunFrames(2);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no \"Tail\"")));
+    // What a controller animates is found with the scene, which it refuses.
+    EXPECT_THAT([&] { Rig(R"(<State name="Idle"><Track path="Tail" x="1"/></State>)"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("has no \"Tail\"")));
 }
 
 TEST_F(AnimatorTest, AVideoShowsItsShotsAndEndsOnce) {
