@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/render/Material.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/RendererList.h"
 #include "platform/render/Screen.h"
@@ -75,7 +76,15 @@ void Camera::Render(Batcher& batcher) {
     for (ImageEffect* effect : effects) {
         TemporaryTarget next =
             effect == effects.back() ? nullptr : TakeTemporaryTarget(screen.Width(), screen.Height());
-        effect->Guard([&] { effect->RenderImage(*source, next ? *next : screen); });
+        RenderTarget& destination = next ? *next : screen;
+        bool hasFailed = true;
+        effect->Guard([&] {
+            effect->RenderImage(*source, destination);
+            hasFailed = false;
+        });
+        // One that fails passes the picture on as it is, rather than leaving a black frame.
+        if (hasFailed)
+            Blit(*source, destination);
         source = std::move(next);
     }
     screen.Bind();

@@ -54,7 +54,7 @@ public:
 /// On a camera's object: reworks the camera's picture while it is enabled, in the order of the components.
 class ImageEffect : public Component {
 public:
-    /// Must fill `destination`.
+    /// Must fill `destination`. If it throws, the camera fills it with `source` unchanged.
     virtual void RenderImage(const RenderTarget& source, RenderTarget& destination) = 0;
 };
 

@@ -121,27 +121,36 @@ void Material::SetKeyword(const std::string& keyword, bool on) {
         keywords_.erase(keyword);
 }
 
-void Material::Draw(const Texture* source, int pass) const {
+bool Material::Draw(const Texture* source, int pass) const {
     std::string defines = PassDefine(pass);
     for (const std::string& keyword : keywords_)
         defines += fmt::format("#define {}\n", keyword);
     const GLuint program = Service<ShaderPrograms>().Use(PictureVertexShader, shader_.Name, defines);
     if (program == 0)
-        return;
+        return false;
     Uniforms uniforms(program);
     uniforms.Send("_MainTex", source);
     for (const auto& property : properties_)
         std::visit([&](auto value) { uniforms.Send(property.first, value); }, property.second);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++Service<Screen>().DrawCalls;
+    return true;
 }
 
 void Blit(const RenderTarget& source, RenderTarget& destination, const Material& material, int pass) {
     destination.Bind();
-    if (material)
-        material.Draw(&source.Picture(), pass);
-    else
-        Material(Shader{std::string(CopyShader)}).Draw(&source.Picture());
+    const auto copy = [&] { Material(Shader{std::string(CopyShader)}).Draw(&source.Picture()); };
+    if (!material) {
+        copy();
+        return;
+    }
+    try {
+        if (!material.Draw(&source.Picture(), pass))
+            copy();
+    } catch (...) {
+        copy();
+        throw;
+    }
 }
 
 } // namespace zephyrant

@@ -48,8 +48,9 @@ public:
     void SetKeyword(const std::string& keyword, bool on);
 
     /// Replaces every pixel of the bound target. The shader reads `source` as "_MainTex" at `uv`; "_MainTex_TexelSize"
-    /// is the size of one of its texels.
-    void Draw(const Texture* source = nullptr, int pass = 0) const;
+    /// is the size of one of its texels. False when the shader cannot be made and nothing was drawn (it throws the
+    /// first time, see ShaderPrograms::Use).
+    bool Draw(const Texture* source = nullptr, int pass = 0) const;
 
 private:
     Shader shader_;
@@ -57,7 +58,8 @@ private:
     std::set<std::string> keywords_;
 };
 
-/// Draws `source` over all of `destination` through a pass of the material, or unchanged if the material is empty.
+/// Draws `source` over all of `destination` through a pass of the material, or unchanged if the material is empty or
+/// its shader cannot be made; in the last case it throws the first time, after filling `destination`.
 void Blit(const RenderTarget& source, RenderTarget& destination, const Material& material = {}, int pass = 0);
 
 } // namespace zephyrant

@@ -132,5 +132,43 @@ TEST_F(CameraTest, AShaderThatFailsOnlyWithAKeywordIsToldOnceAndNotInEveryFrame)
                 testing::ElementsAre(testing::StartsWith("Camera (MaterialEffect): shaders/Probe.frag: 0:")));
 }
 
+// Whether it fails first in the chain or last, in the frame where it is told or in the later ones.
+TEST_F(CameraTest, AnEffectWhoseShaderCannotBeMadePassesThePictureOnUnchanged) {
+    WriteData("shaders/Probe.frag", R"(uniform sampler2D _MainTex; uniform vec4 _Added; in vec2 uv; out vec4 color;
+        void main() {
+            color = texture(_MainTex, uv);
+        #if PASS == 1
+            color = color.gbra;
+        #elif defined(ADD)
+            color += _Added;
+        #endif
+        #ifdef BROKEN
+            color = nonsense;
+        #endif
+        })");
+    WriteData("materials/Probe.xml", R"(<Material shader="Probe"><Color name="_Added" value="#008000"/></Material>)");
+    struct Case {
+        int BrokenEffect;
+        Color Seen;
+    };
+    for (const auto& [broken, seen] : {Case{0, Colors::Blue}, Case{1, Color{1, 0.5f, 0}}}) {
+        Show(R"(<Object name="Mark" position="10,1"><SpriteRenderer Sprite="Test/Shapes/White" Color="#ff0000"/>
+            </Object>)");
+        MaterialEffect* effects[] = {&At("Camera").AddComponent<MaterialEffect>(),
+                                     &At("Camera").AddComponent<MaterialEffect>()};
+        for (MaterialEffect* effect : effects)
+            effect->Used = Material::Find("Materials/Probe");
+        effects[0]->Used.SetKeyword("ADD", true);
+        effects[1]->Pass = 1;
+        effects[broken]->Pass = 0;
+        effects[broken]->Used.SetKeyword("ADD", false);
+        effects[broken]->Used.SetKeyword("BROKEN", true);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_THAT(Seen({10, 1}), LooksLike(seen)) << "effect " << broken << " broken, frame " << frame;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("shaders/Probe.frag: 0:")));
+        Restart();
+    }
+}
+
 } // namespace
 } // namespace zephyrant
