@@ -105,7 +105,11 @@ void Component::Retire() {
     InvalidateHandles();
 }
 
-void Component::LogFailure(const std::exception& error) const {
+void Component::LogFailure(const std::exception& error) {
+    const std::size_t failure = std::hash<std::string_view>{}(error.what());
+    if (std::find(toldFailures_.begin(), toldFailures_.end(), failure) != toldFailures_.end())
+        return;
+    toldFailures_.push_back(failure);
     Log::Error("{} ({}): {}", object_->Path(), TypeName(typeid(*this)), error.what());
 }
 

@@ -95,7 +95,8 @@ private:
     void Refresh();
     void NotifyDestroy();
     void Retire();
-    void LogFailure(const std::exception& error) const;
+    /// Once for each way of failing, so that a callback that fails again in every frame is told once.
+    void LogFailure(const std::exception& error);
 
     SceneObject* object_ = nullptr;
     /// The scene data that set its fields, if any; its copies read it too.
@@ -104,6 +105,8 @@ private:
     Subscriptions untilDestroyed_;
     Subscriptions whileEnabled_;
     FrameHooks hooks_;
+    /// Of the failures told so far.
+    std::vector<std::size_t> toldFailures_;
     /// Where the scheduler keeps this component, for each frame hook.
     std::array<std::uint32_t, 3> schedulePlaces_{};
     bool enabled_ = true;

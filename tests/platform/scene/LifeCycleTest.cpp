@@ -106,6 +106,21 @@ TEST_F(LifeCycle, AHookMayThrowOrDestroyAnythingAndTheFrameGoesOn) {
     EXPECT_THAT(TakeErrors(), ElementsAre("A (Diarist): oops"));
 }
 
+// A hook that fails in every frame would otherwise flood the log; each component tells each of its own ways once.
+TEST_F(LifeCycle, AFailureThatComesAgainIsToldOnce) {
+    Load(R"(<Object name="A"><Diarist/></Object><Object name="B"><Diarist/></Object>)");
+    int frame = 0;
+    At<Diarist>("A").DuringUpdate = [&] { throw std::runtime_error(frame < 20 ? "lost" : "gone"); };
+    At<Diarist>("B").DuringUpdate = [] { throw std::runtime_error("lost"); };
+    for (; frame < 40; ++frame)
+        RunFrames();
+    At<Diarist>("A").StartRoutine(At<Diarist>("A").Stumble());
+    At<Diarist>("A").StartRoutine(At<Diarist>("A").Stumble());
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("A (Diarist): lost", "B (Diarist): lost", "A (Diarist): gone", "A (Diarist): stumbled"));
+}
+
 TEST_F(LifeCycle, RoutinesWaitOnTheirOwnClocks) {
     Diarist& diarist = SceneObject::Create("A").AddComponent<Diarist>();
     RunFrames();
