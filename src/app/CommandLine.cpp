@@ -48,7 +48,11 @@ std::variant<CommandLine, int> CommandLine::Parse(Program program, int argc, cha
         parser.add_flag("--fullscreen", line.Fullscreen, "Fill the screen");
     } else {
         parser.add_option("--seed", line.Seed, "The seed of all chance")->type_name("N");
-        parser.add_option("script", line.Script, "A file of commands, or - for standard input")->required();
+        parser.add_option("script", line.Script, "A file of commands, or - for standard input")
+            ->required()
+            ->check([](const std::string& path) {
+                return std::filesystem::is_directory(path) ? path + " is a folder, not a file of commands" : "";
+            });
     }
     try {
         parser.parse(argc, argv);

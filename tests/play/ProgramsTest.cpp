@@ -49,6 +49,7 @@ TEST_F(Programs, TroubleIsOneClearLineAndAnExitStatus) {
          2, "no display"},
         {"SDL_VIDEODRIVER=dummy ./zephyrant --profile \"$PROFILE\"", 2, "OpenGL ES 3.0"},
         {"./playtest /nowhere", 2, "/nowhere"},
+        {"./playtest .", 2, ". is a folder"},
         {"echo dance | ./playtest -", 1, "line 1"},
         {"printf 'until MainMenuScene\\nclick ContinueButton' | ./playtest -", 1, "interactable"},
     };
