@@ -142,6 +142,13 @@ TEST_F(Programs, AGameWithNoTerminalShowsWhyItCannotStartInABoxSlow) {
     EXPECT_THAT(Output, HasSubstr("shown"));
 }
 
+// It went on for the whole of the wait, almost two minutes of frames, before it looked at the signal.
+TEST_F(Programs, AStopSignalEndsAPlaytestInTheMiddleOfALongWait) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run("printf 'wait 100000' | timeout --kill-after 60 --signal TERM 2 ./playtest -"), 124) << Output;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
 TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
     const std::string fight = "printf 'until Spaceship\\nhold Right\\nhold Fire\\nwait 4\\npress Jump\\nwait "
                               "6\\nstate' | ./playtest --scene Spaceship --seed 5 -";

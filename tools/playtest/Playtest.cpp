@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include "app/StopSignals.h"
 #include "core/model/SceneFlowService.h"
 #include "kits/console/ConsoleCommands.h"
 #include "kits/mvvm/Kernel.h"
@@ -17,13 +18,18 @@ namespace {
 
 constexpr double LongestWaitForScene = 120;
 
+/// A long wait ends early for a stop signal, as the game's own loop does.
+bool IsToldToStop() {
+    return Application::Current().IsQuitRequested() || WasAskedToStop();
+}
+
 void RunFrames(long count) {
-    for (long i = 0; i < count && !Application::Current().IsQuitRequested(); ++i)
+    for (long i = 0; i < count && !IsToldToStop(); ++i)
         Application::Current().RunFrame(Playtest::FrameSeconds);
 }
 
 void RunUntil(const std::function<bool()>& isDone, std::string_view what) {
-    for (double waited = 0; !isDone() && !Application::Current().IsQuitRequested(); waited += Playtest::FrameSeconds) {
+    for (double waited = 0; !isDone() && !IsToldToStop(); waited += Playtest::FrameSeconds) {
         if (waited > LongestWaitForScene)
             throw std::runtime_error(fmt::format("{} has not loaded after {} s", what, LongestWaitForScene));
         RunFrames(1);
