@@ -1,5 +1,7 @@
 #include "platform/base/ValueText.h"
 
+#include "platform/base/DataLimits.h"
+
 #include <fmt/core.h>
 
 #include <charconv>
@@ -16,6 +18,16 @@ T Required(std::optional<T> value, std::string_view text, std::string_view what)
     return *value;
 }
 
+/// A number that the game can handle: data that asks for more is damaged.
+template <class T>
+T Bounded(std::optional<T> value, std::string_view text, std::string_view what) {
+    const T number = Required(value, text, what);
+    if (std::abs(static_cast<double>(number)) > LargestNumber)
+        throw std::invalid_argument(fmt::format("\"{}\" is more than the game can handle, which is {:g} either way",
+                                                Trim(text), LargestNumber));
+    return number;
+}
+
 /// From `fewest` to `most` numbers; `rest` stands for those left out.
 Vec4 ParseNumbers(std::string_view text, std::size_t fewest, std::size_t most, float rest, std::string_view what) {
     const auto pieces = Split(text, ",");
@@ -23,7 +35,7 @@ Vec4 ParseNumbers(std::string_view text, std::size_t fewest, std::size_t most, f
         ThrowMalformed(text, what);
     Vec4 numbers(rest);
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        numbers[static_cast<int>(i)] = Required(ParseFloat(pieces[i]), text, what);
+        numbers[static_cast<int>(i)] = Bounded(ParseFloat(pieces[i]), text, what);
     return numbers;
 }
 
@@ -58,17 +70,17 @@ bool ValueText<bool>::Parse(std::string_view text) {
 
 template <>
 int ValueText<int>::Parse(std::string_view text) {
-    return Required(ParseInt(text), text, "an integer");
+    return Bounded(ParseInt(text), text, "an integer");
 }
 
 template <>
 float ValueText<float>::Parse(std::string_view text) {
-    return Required(ParseFloat(text), text, "a number");
+    return Bounded(ParseFloat(text), text, "a number");
 }
 
 template <>
 double ValueText<double>::Parse(std::string_view text) {
-    return Required(ParseDouble(text), text, "a number");
+    return Bounded(ParseDouble(text), text, "a number");
 }
 
 template <>
@@ -78,8 +90,9 @@ std::string ValueText<std::string>::Parse(std::string_view text) {
 
 template <>
 Vec2 ValueText<Vec2>::Parse(std::string_view text) {
-    const auto both = ParseFloat(text);
-    return both ? Vec2(*both) : Vec2(ParseNumbers(text, 2, 2, 0, "\"x,y\""));
+    if (const auto both = ParseFloat(text))
+        return Vec2(Bounded(both, text, "a number"));
+    return Vec2(ParseNumbers(text, 2, 2, 0, "\"x,y\""));
 }
 
 template <>

@@ -9,7 +9,8 @@
 
 namespace zephyrant {
 
-/// How a value is written in a data file. `Parse` throws std::invalid_argument for a malformed text.
+/// How a value is written in a data file. `Parse` throws std::invalid_argument for a malformed text, and for a number
+/// beyond what the game can handle (DataLimits.h).
 ///
 ///     bool "true"    Vec2 "1,2" or "1" for both    Rect "x,y,w,h"
 ///     Color "#rrggbb", "#rrggbbaa", "r,g,b" (opaque) or "r,g,b,a"

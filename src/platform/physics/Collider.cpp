@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/base/DataLimits.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Shape.h"
 #include "platform/scene/TypeBuilder.h"
@@ -29,6 +30,13 @@ Rect Collider::Bounds() const {
     std::vector<Convex> pieces;
     Outline(map, pieces);
     return BoundsOf(pieces).value_or(Rect{map.Origin, map.Origin});
+}
+
+void Collider::Validate() const {
+    std::vector<Convex> pieces;
+    Outline(Map(), pieces);
+    if (const std::optional<Rect> bounds = BoundsOf(pieces))
+        RequireWithinWorld(*bounds, "its collider");
 }
 
 void Collider::OnEnable() {

@@ -4,6 +4,7 @@
 #include "platform/physics/Convex.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
+#include "platform/scene/Validated.h"
 
 class b2Fixture;
 
@@ -16,7 +17,7 @@ inline constexpr LayerMask OneWayLayers{Layer::OneWayPlatforms, Layer::MovingOne
 
 /// A shape in the physics world that follows its object's position, rotation, scale and mirroring. It belongs to the
 /// nearest RigidBody on its object or above, and is static without one.
-class Collider : public Component {
+class Collider : public Component, public IValidated {
 public:
     Vec2 Offset{0};
     /// A trigger reports overlaps and stops nothing. Read when the collider is switched on.
@@ -37,6 +38,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// The shape, as its own measurements give it, lies within the world. One taken from a Shape is that one's to
+    /// check.
+    void Validate() const override;
 
 protected:
     /// Appends the shape's pieces, mapped.

@@ -23,6 +23,12 @@ void CopyValues(const TypeInfo& type, Component& original, Component& copy, cons
     }
 }
 
+/// Where the fields were set last: a level's line that extends a template's component, or the component's own element.
+const SourceLocation& PlaceOfLastWord(const DataNode& fields) {
+    return fields.Attributes.empty() || !fields.Attributes.back().Where.File ? fields.Where
+                                                                             : fields.Attributes.back().Where;
+}
+
 } // namespace
 
 template <class Work>
@@ -126,7 +132,7 @@ Component& SceneBuilder::AddPart(SceneObject& object, const TypeInfo& type, std:
 void SceneBuilder::Fill(const Counterparts* copying) {
     for (const auto& [component, type, original] : made_) {
         void* owner = dynamic_cast<void*>(component);
-        const SourceLocation where = component->data_ ? component->data_->Where : SourceLocation();
+        const SourceLocation where = component->data_ ? PlaceOfLastWord(*component->data_) : SourceLocation();
         if (component->data_)
             type->Read(owner, *component->data_, {&component->Object(), {}, copying});
         if (original)

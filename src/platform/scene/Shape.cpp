@@ -1,5 +1,7 @@
 #include "platform/scene/Shape.h"
 
+#include "platform/base/DataLimits.h"
+
 #include "platform/scene/TypeBuilder.h"
 
 namespace zephyrant {
@@ -13,6 +15,10 @@ Rect Shape::Bounds() const {
     for (const Vec2 point : Points)
         bounds = bounds.Including(point);
     return bounds;
+}
+
+void Shape::Validate() const {
+    RequireWithinWorld(WorldBounds(), "its Shape");
 }
 
 void Shape::SetBox(Rect box) {

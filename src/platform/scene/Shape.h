@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Validated.h"
 
 namespace zephyrant {
 
 /// The outline that a level gives an object, for its other components to take their size and form from.
-class Shape : public Component {
+class Shape : public Component, public IValidated {
 public:
     /// Local to the object; anticlockwise when they come from a level's rectangle or polygon.
     std::vector<Vec2> Points;
@@ -23,6 +24,9 @@ public:
     Rect Bounds() const;
     Rect WorldBounds() const { return Object().LocalToWorld().Bounds(Bounds()); }
     void SetBox(Rect box);
+
+    /// The outline lies within the world.
+    void Validate() const override;
 };
 
 } // namespace zephyrant

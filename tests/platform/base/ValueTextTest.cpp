@@ -1,3 +1,4 @@
+#include "platform/base/DataLimits.h"
 #include "platform/base/DataNode.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,23 @@ TEST(ValueText, RefusesMalformedValues) {
         EXPECT_THROW(ParseValue<Vec2>(text), std::invalid_argument) << text;
     for (const char* text : {"#fff", "#12345g", "1,1"})
         EXPECT_THROW(ParseValue<Color>(text), std::invalid_argument) << text;
+}
+
+// Finite, and still more than anything in the game can stand for; the largest that is not is read as it stands.
+TEST(ValueText, RefusesNumbersBeyondWhatTheGameCanHandle) {
+    const std::string largest = fmt::format("{}", LargestNumber);
+    EXPECT_EQ(ParseValue<float>("-" + largest), -LargestNumber);
+    EXPECT_EQ(ParseValue<int>(largest), static_cast<int>(LargestNumber));
+    EXPECT_EQ(ParseValue<Rect>("0,0," + largest + ",1").Width(), LargestNumber);
+    for (const char* text : {"1000001", "-1e12", "3e38", "2147483647"}) {
+        EXPECT_THROW(ParseValue<float>(text), std::invalid_argument) << text;
+        EXPECT_THROW(ParseValue<double>(text), std::invalid_argument) << text;
+        EXPECT_THROW(ParseValue<Vec2>(text), std::invalid_argument) << text;
+        EXPECT_THROW(ParseValue<Vec2>(fmt::format("1,{}", text)), std::invalid_argument) << text;
+        EXPECT_THROW(ParseValue<Rect>(fmt::format("0,0,{},1", text)), std::invalid_argument) << text;
+    }
+    for (const char* text : {"1000001", "-2147483648", "2147483647"})
+        EXPECT_THROW(ParseValue<int>(text), std::invalid_argument) << text;
 }
 
 TEST(DataNode, ErrorsNameTheFileAndLine) {
