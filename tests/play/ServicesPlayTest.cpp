@@ -373,19 +373,27 @@ protected:
         PlayOn();
     }
 
-    /// The exit status of a copy of this process that destroys the object, plays on and travels there and back. What
-    /// the copy logs is not looked at: the game may complain of its loss.
+    /// More lines than this from one copy are a flood: the game may complain of the object's loss, once for each fault.
+    static constexpr int MostLines = 20;
+
+    /// The exit status of a copy of this process that destroys the object, plays on and travels there and back: 3 when
+    /// it logs more than MostLines lines.
     int OutliveInACopy(const std::string& path, const Journey& journey) {
         const pid_t child = fork();
         if (child == 0) {
             alarm(120);
+            int lines = 0;
+            const Subscription count = App().Logged.Subscribe([&](LogLevel level, std::string_view message) {
+                if (level != LogLevel::Info && ++lines == MostLines + 1)
+                    std::fprintf(stderr, "a flood of lines, such as: %.300s\n", std::string(message).c_str());
+            });
             const bool destroyed = Play("console DESTROY " + path).starts_with("Destroyed");
             TryToPlay("press UICancel\nwait 0.3\npress UICancel\nwait 0.3\npress UICancel\nwait 0.3");
             TryToPlay(journey.Opening);
             PlayOn();
             TryToTravel(journey.Away);
             TryToTravel(journey.Home);
-            std::_Exit(destroyed ? 0 : 2);
+            std::_Exit(!destroyed ? 2 : lines > MostLines ? 3 : 0);
         }
         int status = 0;
         waitpid(child, &status, 0);
