@@ -17,6 +17,24 @@ protected:
         Load(R"(<Object name="Camera" tag="MainCamera" position="10,0"><Camera Size="2"/></Object>)" + objects);
     }
 
+    /// "Materials/Probe": pass 1 swaps the colours round, the keyword ADD adds green and BROKEN cannot be made.
+    void WriteProbe() {
+        WriteData("shaders/Probe.frag", R"(uniform sampler2D _MainTex; uniform vec4 _Added; in vec2 uv; out vec4 color;
+            void main() {
+                color = texture(_MainTex, uv);
+            #if PASS == 1
+                color = color.gbra;
+            #elif defined(ADD)
+                color += _Added;
+            #endif
+            #ifdef BROKEN
+                color = nonsense;
+            #endif
+            })");
+        WriteData("materials/Probe.xml",
+                  R"(<Material shader="Probe"><Color name="_Added" value="#008000"/></Material>)");
+    }
+
     static Color Seen(Vec2 world) {
         const glm::ivec2 pixel(Camera::Main()->WorldToScreen().Point(world));
         return DrawFrame().At(pixel.x, pixel.y);
@@ -85,16 +103,7 @@ TEST_F(CameraTest, ParticlesFlyAndExpireWithoutTouchingTheGamesChance) {
 }
 
 TEST_F(CameraTest, ImageEffectsChainThroughPooledTargets) {
-    WriteData("shaders/Probe.frag", R"(uniform sampler2D _MainTex; uniform vec4 _Added; in vec2 uv; out vec4 color;
-        void main() {
-            color = texture(_MainTex, uv);
-        #if PASS == 1
-            color = color.gbra;
-        #elif defined(ADD)
-            color += _Added;
-        #endif
-        })");
-    WriteData("materials/Probe.xml", R"(<Material shader="Probe"><Color name="_Added" value="#008000"/></Material>)");
+    WriteProbe();
     Show(
         R"(<Object name="Mark" position="10,1"><SpriteRenderer Sprite="Test/Shapes/White" Color="#ff0000"/></Object>)");
     auto& first = At("Camera").AddComponent<MaterialEffect>();
@@ -134,19 +143,7 @@ TEST_F(CameraTest, AShaderThatFailsOnlyWithAKeywordIsToldOnceAndNotInEveryFrame)
 
 // Whether it fails first in the chain or last, in the frame where it is told or in the later ones.
 TEST_F(CameraTest, AnEffectWhoseShaderCannotBeMadePassesThePictureOnUnchanged) {
-    WriteData("shaders/Probe.frag", R"(uniform sampler2D _MainTex; uniform vec4 _Added; in vec2 uv; out vec4 color;
-        void main() {
-            color = texture(_MainTex, uv);
-        #if PASS == 1
-            color = color.gbra;
-        #elif defined(ADD)
-            color += _Added;
-        #endif
-        #ifdef BROKEN
-            color = nonsense;
-        #endif
-        })");
-    WriteData("materials/Probe.xml", R"(<Material shader="Probe"><Color name="_Added" value="#008000"/></Material>)");
+    WriteProbe();
     struct Case {
         int BrokenEffect;
         Color Seen;
