@@ -128,6 +128,18 @@ TEST_F(SavedProgressTest, AHeroOnTheFirstLevelComesBackWithItsLevelBegunAtNone) 
     EXPECT_EQ(State(), before);
 }
 
+// The player's own numbers are not the game's data, and no bound of the data's holds for them.
+TEST_F(SavedProgressTest, AHeroComesBackWithMoreGoldThanAnyDataFileMayHold) {
+    Game().IsTutorialCompleted = true;
+    Hero().AddGold(2'000'000'000);
+    const std::string before = State();
+    ASSERT_THAT(before, HasSubstr("2000000000"));
+
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(State(), before);
+}
+
 TEST_F(SavedProgressTest, LoadingTwiceBuysNothingTwice) {
     Play();
     Relaunch();

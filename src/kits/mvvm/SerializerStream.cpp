@@ -62,6 +62,22 @@ struct SerializerStream::Json {
 
     void Set(std::string_view key, JsonValue value) { Record[std::string(key)] = std::move(value); }
 
+    /// As the game's data is read, but a saved number has no bound but its type's: the player's gold and experience are
+    /// theirs to grow.
+    template <class T>
+    static T ParseSaved(const std::string& text) {
+        std::optional<T> number;
+        if constexpr (std::same_as<T, int>)
+            number = ParseInt(text);
+        else if constexpr (std::same_as<T, float>)
+            number = ParseFloat(text);
+        else
+            return ParseValue<T>(text);
+        if (!number)
+            ThrowMalformed(text, "a number");
+        return *number;
+    }
+
     template <class T>
     void ReadScalar(std::string_view key, T& value) const {
         const JsonValue* found = Find(key);
@@ -70,7 +86,7 @@ struct SerializerStream::Json {
         if (found->is_structured() || found->is_null())
             Refuse(key, "is not a plain value");
         try {
-            value = ParseValue<T>(found->is_string() ? found->get<std::string>() : found->dump());
+            value = ParseSaved<T>(found->is_string() ? found->get<std::string>() : found->dump());
         } catch (const std::invalid_argument& error) {
             Refuse(key, fmt::format("is malformed: {}", error.what()));
         }
