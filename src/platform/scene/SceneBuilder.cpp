@@ -137,7 +137,8 @@ void SceneBuilder::Fill(const Counterparts* copying) {
             type->Read(owner, *component->data_, {&component->Object(), {}, copying});
         if (original)
             CopyValues(*type, *original, *component, *copying);
-        if (const auto* validated = dynamic_cast<IValidated*>(component))
+        // A copy's values were checked with its original's, and where the game has moved that is none of the data's.
+        if (const auto* validated = dynamic_cast<IValidated*>(component); validated && !original)
             where.Blame(component->Object().Path(), [&] { validated->Validate(); });
     }
     made_.clear();

@@ -119,6 +119,15 @@ TEST_F(SceneFile, ACopyOfALiveObjectIsWiredAsItIsWithinItselfAndKeepsWhatIsOutsi
     EXPECT_THROW(CopyObject(At("Yard/M"), {.Parent = &At("Yard/M/Arm")}), std::logic_error);
 }
 
+// What the data places is checked; where the game moves it later is the game's own affair, a pooled copy's included.
+TEST_F(SceneFile, AnOutlineBeyondTheWorldIsRefusedWhereItIsReadButNotWhenACopyIsMadeThere) {
+    EXPECT_THAT([&] { Load(R"(<Object name="Far" position="1000,0" Shape.Box="0,0,2,1"/>)", "Far"); },
+                ThrowsMessage<DataError>(testing::HasSubstr("Far: its Shape reaches beyond the world")));
+    Load(R"(<Object name="Near" position="10,0" Shape.Box="0,0,2,1"/>)");
+    At("Near").SetPosition({1000, 0});
+    EXPECT_EQ(CopyObject(At("Near")).RequireComponent<Shape>().WorldBounds().Min, Vec2(1000, 0));
+}
+
 TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
     WriteData("templates/Test/Loop.xml", "<Object>\n<Object template='Test/Loop'/></Object>");
     const std::pair<std::string, std::string> cases[] = {
