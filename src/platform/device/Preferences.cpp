@@ -171,7 +171,14 @@ void Preferences::SetAsideFor(Values values) {
 }
 
 std::optional<Preferences::Values> Preferences::Parse(std::string_view text, Keys* dropped) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    // A value nested deeper than this is not kept anyway; cut short while it is read, it cannot take the stack that
+    // showing or copying it would.
+    constexpr int DeepestNesting = 8;
+    const auto cutDeepValues = [](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        return depth < DeepestNesting || (event != Event::object_start && event != Event::array_start);
+    };
+    const auto json = nlohmann::json::parse(text, cutDeepValues, false);
     if (!json.is_object())
         return std::nullopt;
     Values values;

@@ -78,8 +78,16 @@ TEST_F(PreferencesStore, ADamagedBackupIsSetAsideToo) {
 TEST_F(PreferencesStore, AValueOfAKindNotHeldIsDroppedAloneAndTheRestKept) {
     Save(1);
     Save(2);
-    for (const char* stray : {"true", "false", "null", "{}", "{\"a\": 1}", "[1]", "1e300", "-1e39"}) {
-        SCOPED_TRACE(stray);
+    // Nested deeper than any stack could follow.
+    constexpr std::size_t Deep = 1 << 20;
+    const std::string deepList = std::string(Deep, '[') + std::string(Deep, ']');
+    std::string deepRecord;
+    for (std::size_t level = 0; level < Deep / 4; ++level)
+        deepRecord += "{\"a\": ";
+    deepRecord += "1" + std::string(Deep / 4, '}');
+    for (const std::string& stray : std::initializer_list<std::string>{"true", "false", "null", "{}", "{\"a\": 1}",
+                                                                       "[1]", "1e300", "-1e39", deepList, deepRecord}) {
+        SCOPED_TRACE(stray.substr(0, 20));
         Stop();
         std::ofstream(File()) << fmt::format(R"({{"Saved": 3, "Stray": {}, "Name": "Zoë"}})", stray);
         Restart();
