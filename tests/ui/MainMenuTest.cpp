@@ -144,6 +144,9 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     Service<Preferences>().BackupUnreadable.Raise("not a regular file");
     EXPECT_THAT(notice(), testing::HasSubstr("backup of the save cannot be read (not a regular file)"));
     EXPECT_TRUE(RunUntil([&] { return notice().empty(); }, 15));
+    Service<Preferences>().BackupUnwritable.Raise("No such file or directory");
+    EXPECT_THAT(notice(), testing::HasSubstr("backup of the save cannot be replaced (No such file or directory)"));
+    EXPECT_TRUE(RunUntil([&] { return notice().empty(); }, 15));
 
     // What was found at the start is told until the player has acted, however long the menu takes to come up.
     Stop();

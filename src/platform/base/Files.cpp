@@ -139,17 +139,25 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t 
     return content;
 }
 
-void WriteFileDurably(const fs::path& link, std::string_view content, const fs::path& backup) {
+std::string WriteFileDurably(const fs::path& link, std::string_view content, const fs::path& backup) {
     const fs::path path = Destination(link);
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
     const fs::path pending = path.string() + ".tmp";
     const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
     WriteAndSync(pending, content);
-    if (!backup.empty() && fs::exists(path))
-        BackUp(path, Destination(backup));
+    std::string backupFailure;
+    if (!backup.empty() && fs::exists(path)) {
+        try {
+            if (const fs::path kept = Destination(backup); fs::weakly_canonical(kept) != fs::weakly_canonical(path))
+                BackUp(path, kept);
+        } catch (const std::system_error& error) {
+            backupFailure = error.code().message();
+        }
+    }
     fs::rename(pending, path);
     SyncFolder(folder);
+    return backupFailure;
 }
 
 std::vector<std::string> ListFiles(const fs::path& folder, std::string_view extension) {

@@ -28,9 +28,11 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 
 /// Replaces a file so that a crash or a power cut at any moment leaves either the old content or the new, making its
 /// folder if need be. A link is followed, and the file that it leads to replaced. With a `backup` path, the old file is
-/// kept there. Throws std::system_error or std::filesystem::filesystem_error, and then the old file is untouched.
-void WriteFileDurably(const std::filesystem::path& path, std::string_view content,
-                      const std::filesystem::path& backup = {});
+/// kept there; when it cannot be, the file is replaced all the same, the backup left as it was, and the reason
+/// returned ("No such file or directory"). A backup that leads to the file itself is left alone. Throws
+/// std::system_error or std::filesystem::filesystem_error, and then the old file is untouched.
+std::string WriteFileDurably(const std::filesystem::path& path, std::string_view content,
+                             const std::filesystem::path& backup = {});
 
 /// The files with that extension (".xml") anywhere below a folder, sorted, as relative paths without the extension.
 std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view extension);

@@ -131,7 +131,12 @@ bool Preferences::Flush(Backup backup) {
             throw std::length_error(
                 fmt::format("it would be {} bytes, and no more than {} are read", text.size(), MaxFileBytes));
         const bool backsUp = keepsOld_ && MayReplaceBackup();
-        WriteFileDurably(ProfilePath(FileName), text, backsUp ? ProfilePath(BackupName) : fs::path());
+        const std::string backupFailure =
+            WriteFileDurably(ProfilePath(FileName), text, backsUp ? ProfilePath(BackupName) : fs::path());
+        if (!backupFailure.empty() && !std::exchange(hasToldOfBackup_, true)) {
+            Log::Warning("The backup cannot be replaced, so it is left as it is: {}", backupFailure);
+            BackupUnwritable.Raise(backupFailure);
+        }
         stored_ = values_;
         isDirty_ = keepsOld_ = false;
     } catch (const std::exception& error) {

@@ -52,6 +52,9 @@ public:
     /// Raised once, with the reason, when a flush that was to keep a backup found one that cannot be read; the flush
     /// goes on without it.
     Event<const std::string&> BackupUnreadable;
+    /// Raised once, with the reason, when a flush could not keep the file it replaced as the backup; the backup is
+    /// left as it was.
+    Event<const std::string&> BackupUnwritable;
 
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;

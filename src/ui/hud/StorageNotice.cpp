@@ -28,6 +28,9 @@ void StorageNotice::OnStart() {
     Keep(preferences.BackupUnreadable.Subscribe([this](const std::string& reason) {
         Tell(FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableBackup"), {reason}), Until::AWhileHasPassed);
     }));
+    Keep(preferences.BackupUnwritable.Subscribe([this](const std::string& reason) {
+        Tell(FillPlaceholders(ScriptLocalization::Get("GUI/UnwritableBackup"), {reason}), Until::AWhileHasPassed);
+    }));
 }
 
 void StorageNotice::Tell(std::string text, Until until) {

@@ -201,6 +201,50 @@ TEST_F(PreferencesStore, ABackupThatCannotBeReadIsLeftAsItIsAndTheSaveGoesOn) {
     }
 }
 
+TEST_F(PreferencesStore, ABackupThatCannotBeWrittenIsLeftAsItIsAndTheSaveGoesOn) {
+    namespace fs = std::filesystem;
+    const fs::path backup = Options.ProfileFolder / "preferences.backup.json";
+    const struct {
+        const char* What;
+        std::function<void()> Make;
+        bool IsTold;
+    } cases[] = {
+        {"a link into a missing folder", [&] { fs::create_symlink("gone/backup.json", backup); }, true},
+        // Where nothing can be made, not even by the root user.
+        {"a link into a read-only place", [&] { fs::create_symlink("/proc/zephyrant-backup.json", backup); }, true},
+        // Nothing can be kept apart from the file then, and nothing is lost that the player did not link.
+        {"a link to the save", [&] { fs::create_symlink("preferences.json", backup); }, false},
+        {"the save a link to it",
+         [&] {
+             fs::rename(File(), backup);
+             fs::create_symlink("preferences.backup.json", File());
+         },
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        Save(1);
+        fs::remove_all(backup);
+        test.Make();
+        const auto status = fs::symlink_status(backup);
+        std::vector<std::string> reasons;
+        const Subscription watch =
+            Store().BackupUnwritable.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
+        Save(2);
+        Save(3);
+        EXPECT_EQ(reasons.size(), test.IsTold ? 1u : 0u);
+        EXPECT_EQ(fs::symlink_status(backup).type(), status.type());
+        for (const auto& entry : fs::directory_iterator(Options.ProfileFolder))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 3);
+        Stop();
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            fs::remove(Options.ProfileFolder / name);
+        Restart();
+    }
+}
+
 TEST_F(PreferencesStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
     namespace fs = std::filesystem;
     const struct {
