@@ -90,6 +90,14 @@ TEST_F(ServicesPlayTest, ARefusedConsentIsNeverTakenForOne) {
         {"the answer an object", answer(nlohmann::json::object())},
         {"the answer a text", answer("0")},
         {"the answer a real number", answer(0.0)},
+        // Whole, and holding the refusal, but not to be read in this run.
+        {"the newest file too large to read",
+         rewrite([](nlohmann::json& json) { json["Padding"] = std::string(5 << 20, ' '); })},
+        {"the newest file not a file",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
     };
     // The backup agreed; the newest refused.
     Launch("MainMenuScene");
@@ -107,7 +115,8 @@ TEST_F(ServicesPlayTest, ARefusedConsentIsNeverTakenForOne) {
         fs::copy_file(Options.ProfileFolder / name, kept / name);
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Damage);
-        fs::copy(kept, Options.ProfileFolder, fs::copy_options::overwrite_existing);
+        fs::remove_all(file);
+        fs::copy(kept, Options.ProfileFolder, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         test.Make();
         Relaunch("MainMenuScene");
         EXPECT_FALSE(Ads().HasConsent());

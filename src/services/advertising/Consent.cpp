@@ -14,7 +14,8 @@ bool HasConsent() {
 
 bool IsConsentLost() {
     const Preferences& preferences = Service<Preferences>();
-    return preferences.WasDamaged() || preferences.IsFromBackup() || preferences.WasDropped(ConsentKey);
+    return preferences.WasDamaged() || preferences.IsFromBackup() || !preferences.ReadFailure().empty() ||
+           preferences.WasDropped(ConsentKey);
 }
 
 void StoreConsent(bool agreed) {
