@@ -22,8 +22,10 @@ namespace {
     throw std::system_error(errno, std::generic_category(), path.string());
 }
 
+/// Makes a new file: whatever lies at the path, a link left there above all, is replaced and not written through.
 void WriteAndSync(const fs::path& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(path.c_str());
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0)
         ThrowLastError(path);
     const ScopeExit close([&] { ::close(file); });

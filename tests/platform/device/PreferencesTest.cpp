@@ -158,6 +158,20 @@ TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
     EXPECT_EQ(std::vector(fs::directory_iterator(synced), fs::directory_iterator()).size(), 1u);
 }
 
+TEST_F(PreferencesStore, WhatLiesWhereTheNewFilesAreMadeIsReplacedAndNeverFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path other = Options.ProfileFolder / "other.txt";
+    std::ofstream(other) << "not a save";
+    Save(1);
+    for (const char* made : {"preferences.json.tmp", "preferences.backup.json.tmp"})
+        fs::create_symlink("other.txt", Options.ProfileFolder / made);
+    Save(2);
+    Save(3);
+    EXPECT_EQ(ReadFile(other), "not a save");
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 3);
+}
+
 TEST_F(PreferencesStore, ABackupThatCannotBeReadIsLeftAsItIsAndTheSaveGoesOn) {
     namespace fs = std::filesystem;
     const fs::path backup = Options.ProfileFolder / "preferences.backup.json";
