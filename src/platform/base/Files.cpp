@@ -162,6 +162,15 @@ std::string WriteFileDurably(const fs::path& link, std::string_view content, con
     return backupFailure;
 }
 
+fs::path SetAsideAsDamaged(const fs::path& link) {
+    const fs::path path = Destination(link);
+    fs::path aside;
+    for (int n = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++n)
+        aside = fmt::format("{}.damaged-{}", path.string(), n);
+    fs::rename(path, aside);
+    return aside;
+}
+
 std::vector<std::string> ListFiles(const fs::path& folder, std::string_view extension) {
     std::vector<std::string> names;
     std::error_code noFolder;

@@ -34,6 +34,11 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 std::string WriteFileDurably(const std::filesystem::path& path, std::string_view content,
                              const std::filesystem::path& backup = {});
 
+/// Renames a file to the first free "<name>.damaged-N" beside it, and gives that path. A link is followed, and the file
+/// that it leads to renamed, so that the link stays and a new file written to it lands where the old one was. Throws
+/// std::filesystem::filesystem_error.
+std::filesystem::path SetAsideAsDamaged(const std::filesystem::path& path);
+
 /// The files with that extension (".xml") anywhere below a folder, sorted, as relative paths without the extension.
 std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view extension);
 

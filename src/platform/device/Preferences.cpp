@@ -41,16 +41,14 @@ std::string ToText(const Preferences::Values& values) {
 
 /// Renames the file to the first free "<name>.damaged-N".
 bool SetAside(const fs::path& file) {
-    std::error_code failure;
-    fs::path aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, failure); ++n)
-        aside = fmt::format("{}.damaged-{}", file.string(), n);
-    fs::rename(file, aside, failure);
-    if (failure)
-        Log::Warning("{} is damaged and cannot be set aside: {}", file.string(), failure.message());
-    else
+    try {
+        const fs::path aside = SetAsideAsDamaged(file);
         Log::Warning("{} is damaged and has been set aside as {}", file.string(), aside.filename().string());
-    return !failure;
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning("{} is damaged and cannot be set aside: {}", file.string(), error.code().message());
+        return false;
+    }
 }
 
 /// The backup's values; nothing when there is none, or it cannot be read, or it is damaged, which `isDamaged` then

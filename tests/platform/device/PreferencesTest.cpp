@@ -158,6 +158,38 @@ TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
     EXPECT_EQ(std::vector(fs::directory_iterator(synced), fs::directory_iterator()).size(), 1u);
 }
 
+TEST_F(PreferencesStore, ALinkedFileIsSetAsideWhereTheLinkLeadsAndStaysLinked) {
+    namespace fs = std::filesystem;
+    const fs::path synced = Options.ProfileFolder / "synced";
+    const struct {
+        const char* How;
+        std::function<void()> SetAside;
+    } cases[] = {
+        {"damaged", [&] { std::ofstream(synced / "zephyrant.json") << "{broken"; }},
+        {"sound but not what it should be",
+         [] {
+             Store().SetAsideFor({{"Saved", 1}});
+         }},
+    };
+    fs::create_directory(synced);
+    fs::create_symlink("synced/zephyrant.json", File());
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.How);
+        Save(1);
+        Save(2);
+        Restart();
+        test.SetAside();
+        Restart();
+        ASSERT_EQ(Store().GetInt("Saved"), 1);
+        Save(3);
+        EXPECT_TRUE(fs::is_symlink(File()));
+        EXPECT_THAT(ReadFile(synced / "zephyrant.json").value_or(""), HasSubstr("\"Saved\": 3"));
+        EXPECT_TRUE(fs::exists(synced / "zephyrant.json.damaged-1"));
+        EXPECT_FALSE(fs::exists(File(".damaged-1")));
+        fs::remove(synced / "zephyrant.json.damaged-1");
+    }
+}
+
 TEST_F(PreferencesStore, WhatLiesWhereTheNewFilesAreMadeIsReplacedAndNeverFollowed) {
     namespace fs = std::filesystem;
     const fs::path other = Options.ProfileFolder / "other.txt";
