@@ -9,6 +9,8 @@ namespace zephyrant {
 namespace {
 
 constexpr std::string_view FileName = "games-service.json";
+/// Bytes. The record takes a few hundred; anything near this is not one.
+constexpr std::uintmax_t MaxFileBytes = 1 << 20;
 
 } // namespace
 
@@ -72,7 +74,15 @@ void LocalGamesService::Unlock(const std::string& achievementId) {
 }
 
 void LocalGamesService::Load() {
-    const std::optional<std::string> text = ReadFile(ProfilePath(FileName));
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFile(ProfilePath(FileName), MaxFileBytes);
+    } catch (const UnreadableFile& error) {
+        Log::Warning("{} cannot be read and is left as it is, so nothing earned will be kept: {}", FileName,
+                     error.what());
+        mayWrite_ = false;
+        return;
+    }
     if (!text)
         return;
     try {
@@ -81,12 +91,20 @@ void LocalGamesService::Load() {
         record.at("steps").get_to(steps_);
         record.at("scores").get_to(scores_);
     } catch (const nlohmann::json::exception& error) {
-        Log::Warning("{} is damaged: {}", FileName, error.what());
+        // The file is kept for whoever can mend it, and what was read before the damage is written in its place.
+        try {
+            Log::Warning("{} is damaged and has been set aside as {}: {}", FileName,
+                         SetAsideAsDamaged(ProfilePath(FileName)).filename().string(), error.what());
+            hasChanged_ = true;
+        } catch (const std::filesystem::filesystem_error& failure) {
+            Log::Warning("{} is damaged and cannot be set aside: {}", FileName, failure.code().message());
+            mayWrite_ = false;
+        }
     }
 }
 
 void LocalGamesService::Save() {
-    if (!hasChanged_)
+    if (!hasChanged_ || !mayWrite_)
         return;
     const nlohmann::json record{{"unlocked", unlocked_}, {"steps", steps_}, {"scores", scores_}};
     try {

@@ -40,6 +40,8 @@ private:
 
     bool isSignedIn_ = false;
     bool hasChanged_ = false;
+    /// False when the file is there but cannot be read: it may be whole, and is not written over.
+    bool mayWrite_ = true;
     std::set<std::string> unlocked_;
     std::map<std::string, std::int64_t> steps_;
     std::map<std::string, std::int64_t> scores_;

@@ -2,6 +2,10 @@
 #include "platform/online/LocalGamesService.h"
 #include "support/ApplicationTest.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 namespace zephyrant {
 namespace {
 
@@ -51,6 +55,43 @@ TEST_F(StandInTest, TheGamesServiceSavesNamesThatAreNotUtf8) {
     service.ReportScore(5, "Bo\xffrd", [](bool) {});
     Restart();
     EXPECT_EQ(Service<LocalGamesService>().BestScore("Board"), 70);
+}
+
+TEST_F(StandInTest, TheGamesServiceLeavesAFileThatItCannotReadAsItIs) {
+    namespace fs = std::filesystem;
+    const fs::path file = ProfilePath("games-service.json");
+    const struct {
+        const char* What;
+        std::function<void()> Make;
+        const char* Aside;
+    } cases[] = {
+        // Opening a FIFO would wait for a writer for ever.
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, nullptr},
+        {"a folder", [&] { fs::create_directory(file); }, nullptr},
+        {"too large", [&] { std::ofstream(file) << std::string(5 << 20, ' ') << "{}"; }, nullptr},
+        {"damaged", [&] { std::ofstream(file) << R"({"unlocked": ["Whole"], "steps": 3})"; },
+         "games-service.json.damaged-1"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        Stop();
+        fs::remove_all(file);
+        test.Make();
+        const auto status = fs::symlink_status(file);
+        Restart();
+        auto& service = Service<LocalGamesService>();
+        service.Authenticate([](bool) {});
+        service.ReportProgress("Other", 100, [](bool) {});
+        RunFrames();
+        Restart();
+        if (test.Aside) {
+            EXPECT_TRUE(fs::exists(ProfilePath(test.Aside)));
+            EXPECT_TRUE(Service<LocalGamesService>().IsUnlocked("Other"));
+            fs::remove(ProfilePath(test.Aside));
+        } else {
+            EXPECT_EQ(fs::symlink_status(file).type(), status.type());
+        }
+    }
 }
 
 } // namespace
