@@ -22,10 +22,25 @@ protected:
         return (Options.ProfileFolder / "preferences.json").concat(suffix);
     }
 
+    /// A case of what the files are made into.
+    struct Case {
+        const char* What;
+        std::function<void()> Make;
+    };
+
     /// A save whose predecessor is worth keeping.
     void Save(int value) {
         Store().SetInt("Saved", value);
         ASSERT_TRUE(Store().Flush(Preferences::Backup::KeepsOld));
+    }
+
+    /// A first save, then its backup made into something else; what that is.
+    std::filesystem::file_status SaveAndMakeBackup(const std::function<void()>& make) {
+        Save(1);
+        const std::filesystem::path backup = Options.ProfileFolder / "preferences.backup.json";
+        std::filesystem::remove_all(backup);
+        make();
+        return std::filesystem::symlink_status(backup);
     }
 };
 
@@ -161,10 +176,7 @@ TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
 TEST_F(PreferencesStore, ALinkedFileIsSetAsideWhereTheLinkLeadsAndStaysLinked) {
     namespace fs = std::filesystem;
     const fs::path synced = Options.ProfileFolder / "synced";
-    const struct {
-        const char* How;
-        std::function<void()> SetAside;
-    } cases[] = {
+    const Case cases[] = {
         {"damaged", [&] { std::ofstream(synced / "zephyrant.json") << "{broken"; }},
         {"sound but not what it should be",
          [] {
@@ -174,11 +186,11 @@ TEST_F(PreferencesStore, ALinkedFileIsSetAsideWhereTheLinkLeadsAndStaysLinked) {
     fs::create_directory(synced);
     fs::create_symlink("synced/zephyrant.json", File());
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.How);
+        SCOPED_TRACE(test.What);
         Save(1);
         Save(2);
         Restart();
-        test.SetAside();
+        test.Make();
         Restart();
         ASSERT_EQ(Store().GetInt("Saved"), 1);
         Save(3);
@@ -207,10 +219,7 @@ TEST_F(PreferencesStore, WhatLiesWhereTheNewFilesAreMadeIsReplacedAndNeverFollow
 TEST_F(PreferencesStore, ABackupThatCannotBeReadIsLeftAsItIsAndTheSaveGoesOn) {
     namespace fs = std::filesystem;
     const fs::path backup = Options.ProfileFolder / "preferences.backup.json";
-    const struct {
-        const char* What;
-        std::function<void()> Make;
-    } cases[] = {
+    const Case cases[] = {
         {"a folder", [&] { fs::create_directories(backup / "inside"); }},
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0); }},
         {"a link to a device", [&] { fs::create_symlink("/dev/null", backup); }},
@@ -218,10 +227,7 @@ TEST_F(PreferencesStore, ABackupThatCannotBeReadIsLeftAsItIsAndTheSaveGoesOn) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.What);
-        Save(1);
-        fs::remove_all(backup);
-        test.Make();
-        const auto status = fs::symlink_status(backup);
+        const auto status = SaveAndMakeBackup(test.Make);
         const auto size = fs::is_regular_file(status) ? fs::file_size(backup) : 0;
         const auto told = [this] {
             return std::ranges::count_if(Messages(), [](const std::string& message) {
@@ -269,10 +275,7 @@ TEST_F(PreferencesStore, ABackupThatCannotBeWrittenIsLeftAsItIsAndTheSaveGoesOn)
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.What);
-        Save(1);
-        fs::remove_all(backup);
-        test.Make();
-        const auto status = fs::symlink_status(backup);
+        const auto status = SaveAndMakeBackup(test.Make);
         std::vector<std::string> reasons;
         const Subscription watch =
             Store().BackupUnwritable.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
