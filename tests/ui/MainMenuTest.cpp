@@ -13,6 +13,10 @@
 #include "ui/menu/view/LanguagesDropdownList.h"
 #include "ui/menu/view/SettingsScreenView.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace zephyrant {
 namespace {
 
@@ -165,6 +169,18 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be read (not a regular file)"));
     Service<Preferences>().FlushFailed.Raise();
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be read"));
+
+    // Nor while another running game holds the profile.
+    Stop();
+    std::filesystem::remove(Options.ProfileFolder / "preferences.json");
+    const int other = ::open((Options.ProfileFolder / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    Relaunch("MainMenuScene");
+    RunSeconds(15);
+    EXPECT_THAT(notice(), testing::HasSubstr("Another running game"));
+    Service<Preferences>().FlushFailed.Raise();
+    EXPECT_THAT(notice(), testing::HasSubstr("Another running game"));
+    ::close(other);
 }
 
 TEST_F(MainMenuTest, WhatIsSaidOfTheSaveLiesUnderContinueAndCanBeRead) {

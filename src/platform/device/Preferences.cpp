@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <limits>
 
 namespace zephyrant {
@@ -15,6 +19,8 @@ namespace {
 
 constexpr std::string_view FileName = "preferences.json";
 constexpr std::string_view BackupName = "preferences.backup.json";
+/// Held by the running game, so that a second one started on the same profile does not write over its progress.
+constexpr std::string_view LockName = "preferences.lock";
 /// Bytes. A save takes a few KiB; anything near this is not one.
 constexpr std::uintmax_t MaxFileBytes = 4 << 20;
 
@@ -69,6 +75,15 @@ std::optional<Preferences::Values> ReadBackupFile(Preferences::Keys* dropped, bo
 } // namespace
 
 Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe([this] { Flush(); })) {
+    std::error_code noFolder;
+    fs::create_directories(ProfilePath(""), noFolder);
+    // Where no lock can be made (a read-only folder), nothing can be written anyway.
+    lock_ = ::open(ProfilePath(LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        Log::Warning("Another running game holds the profile, so nothing will be saved in this one");
+        isInUseElsewhere_ = true;
+        mayWrite_ = false;
+    }
     if (Load(ProfilePath(FileName))) {
         stored_ = values_;
         return;
@@ -81,10 +96,15 @@ Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe
         Log::Warning("The preferences have been restored from {}", BackupName);
         values_ = std::move(*backup);
         isFromBackup_ = isDirty_ = true;
-    } else if (isBackupDamaged) {
+    } else if (isBackupDamaged && !isInUseElsewhere_) {
         // Kept for whoever can mend it, rather than replaced by the next save.
         SetAside(ProfilePath(BackupName));
     }
+}
+
+Preferences::~Preferences() {
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -120,6 +140,8 @@ bool Preferences::Flush(Backup backup) {
         return true;
     }
     try {
+        if (isInUseElsewhere_)
+            throw std::runtime_error("another running game holds the profile");
         if (!mayWrite_)
             throw std::runtime_error(readFailure_.empty() ? "a damaged file is in the way"
                                                           : "the file in its place cannot be read");
@@ -165,7 +187,7 @@ bool Preferences::MayReplaceBackup() {
 void Preferences::SetAsideFor(Values values) {
     const fs::path file = ProfilePath(FileName);
     std::error_code unreadable;
-    if (fs::exists(file, unreadable)) {
+    if (!isInUseElsewhere_ && fs::exists(file, unreadable)) {
         mayWrite_ &= SetAside(file);
         stored_.clear();
     }
@@ -229,7 +251,8 @@ bool Preferences::Load(const fs::path& file) {
         return true;
     }
     wasDamaged_ = true;
-    mayWrite_ &= SetAside(file);
+    // The other game may be about to replace it.
+    mayWrite_ &= !isInUseElsewhere_ && SetAside(file);
     return false;
 }
 

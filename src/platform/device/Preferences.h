@@ -15,12 +15,17 @@ namespace zephyrant {
 /// `Service<Preferences>()`. Changes reach the disk at a Flush, which the application also asks for when it quits.
 ///
 /// A damaged file is set aside and the backup is read instead, as it is when the file is missing. One that cannot be
-/// read at all is left where and as it is, and nothing is written in that run; a backup that cannot be read is never
-/// written over either. A value of a kind the store does not hold is dropped alone. What the backup holds is for the
-/// caller of Flush to say: the store has no notion of which of its values are worth keeping.
+/// read at all is left where and as it is, and nothing is written in that run; nor is anything in a run that finds
+/// another running game holding the profile. A backup that cannot be read is never written over either. A value of a
+/// kind the store does not hold is dropped alone. What the backup holds is for the caller of Flush to say: the store
+/// has no notion of which of its values are worth keeping.
 class Preferences {
 public:
+    /// Locks the profile for this run, or finds it locked by another running game.
     Preferences();
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     /// A key that is missing, or holds another kind of value, gives the fallback.
@@ -48,6 +53,9 @@ public:
     bool WasDropped(std::string_view key) const { return dropped_.contains(key); }
     /// Why the file could not be read at start-up ("Permission denied"); empty when it could, or when there was none.
     const std::string& ReadFailure() const { return readFailure_; }
+    /// Whether another running game holds the profile: its values are read, but nothing is written in this run, or
+    /// the two would write over each other's progress.
+    bool IsInUseElsewhere() const { return isInUseElsewhere_; }
     Event<> FlushFailed;
     /// Raised once, with the reason, when a flush that was to keep a backup found one that cannot be read; the flush
     /// goes on without it.
@@ -90,6 +98,9 @@ private:
     std::string readFailure_;
     /// False when a file could not be read, or a damaged one moved out of the way: it must not be written over.
     bool mayWrite_ = true;
+    bool isInUseElsewhere_ = false;
+    /// The open lock file, -1 for none.
+    int lock_ = -1;
     Subscription flushing_;
 };
 

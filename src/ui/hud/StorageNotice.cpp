@@ -15,6 +15,8 @@ void StorageNotice::OnStart() {
     Preferences& preferences = Service<Preferences>();
     // A file that cannot be read is the reason for every failed flush after it, not a full disk.
     const auto failure = [&preferences] {
+        if (preferences.IsInUseElsewhere())
+            return ScriptLocalization::Get("GUI/ProfileInUse");
         return preferences.ReadFailure().empty()
                    ? ScriptLocalization::Get("GUI/SaveFailed")
                    : FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableProfile"), {preferences.ReadFailure()});
@@ -22,7 +24,7 @@ void StorageNotice::OnStart() {
     // What was found at the start may be read long after it, once the menu is up and the player looks.
     if (preferences.WasDamaged())
         Tell(ScriptLocalization::Get("GUI/DamagedProfile"), Until::PlayerActs);
-    if (!preferences.ReadFailure().empty())
+    if (!preferences.ReadFailure().empty() || preferences.IsInUseElsewhere())
         Tell(failure(), Until::PlayerActs);
     Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure(), Until::AWhileHasPassed); }));
     Keep(preferences.BackupUnreadable.Subscribe([this](const std::string& reason) {

@@ -1,6 +1,7 @@
 #include "platform/device/Preferences.h"
 #include "support/ApplicationTest.h"
 
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -344,6 +345,34 @@ TEST_F(PreferencesStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
         Restart();
         EXPECT_EQ(Store().GetInt("Saved"), 2);
     }
+}
+
+TEST_F(PreferencesStore, ASecondRunOfTheGameReadsTheSaveButNeverWritesOverIt) {
+    Save(1);
+    Stop();
+    // What another running game holds: its lock on the profile.
+    const int other = ::open((Options.ProfileFolder / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    Restart();
+    EXPECT_TRUE(Store().IsInUseElsewhere());
+    EXPECT_EQ(Store().GetInt("Saved"), 1);
+    const auto before = ReadFile(File());
+    bool wasTold = false;
+    const Subscription watch = Store().FlushFailed.Subscribe([&] { wasTold = true; });
+    Store().SetInt("Saved", 2);
+    EXPECT_FALSE(Store().Flush(Preferences::Backup::KeepsOld));
+    EXPECT_TRUE(wasTold);
+    Stop();
+    EXPECT_EQ(ReadFile(File()), before);
+
+    // Once the other has ended, this one is the only one.
+    ::close(other);
+    Restart();
+    EXPECT_FALSE(Store().IsInUseElsewhere());
+    Save(3);
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 3);
 }
 
 TEST_F(PreferencesStore, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
