@@ -7,22 +7,6 @@ namespace zephyrant {
 
 ZEPHYRANT_COMPONENT(Text);
 
-namespace {
-
-/// The narrowest layout that takes no more lines.
-TextLayout Balanced(TextLayout layout, std::string_view text, TextStyle style) {
-    style.Size = layout.FontSize();
-    while (layout.Lines().size() > 1) {
-        TextLayout narrower(text, style, layout.Extent().x - 1);
-        if (narrower.Lines().size() > layout.Lines().size() || narrower.Extent().x >= layout.Extent().x)
-            break;
-        layout = std::move(narrower);
-    }
-    return layout;
-}
-
-} // namespace
-
 const TextLayout& Text::LayoutFor(Vec2 room) {
     const TextStyle& style = *this;
     const float minSize = BestFit ? MinSize : Size;
@@ -30,7 +14,7 @@ const TextLayout& Text::LayoutFor(Vec2 room) {
         laidOut_->MinSize != minSize) {
         layout_ = TextLayout::BestFit(Value, style, room, minSize);
         if (Backdrop)
-            layout_ = Balanced(layout_, Value, style);
+            layout_ = TextLayout::Balanced(layout_, Value, style);
         laidOut_ = {Value, style, room, minSize};
     }
     return layout_;

@@ -98,6 +98,18 @@ TextLayout TextLayout::BestFit(std::string_view text, TextStyle style, Vec2 room
     }
 }
 
+TextLayout TextLayout::Balanced(TextLayout layout, std::string_view text, TextStyle style) {
+    style.Size = layout.FontSize();
+    while (layout.Lines().size() > 1) {
+        TextLayout narrower(text, style, layout.Extent().x - 1);
+        if (narrower.Lines().size() > layout.Lines().size() || narrower.Extent().x >= layout.Extent().x ||
+            (narrower.breaksAWord_ && !layout.breaksAWord_))
+            break;
+        layout = std::move(narrower);
+    }
+    return layout;
+}
+
 std::vector<TextLayout::Piece> TextLayout::Tokenize(std::string_view text, const TextStyle& style) {
     std::vector<Piece> pieces;
     Markup markup;

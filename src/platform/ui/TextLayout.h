@@ -43,6 +43,8 @@ public:
     TextLayout(std::string_view text, const TextStyle& style, float width);
     /// At the largest whole size from `minSize` to the style's at which the text fits with no word broken.
     static TextLayout BestFit(std::string_view text, TextStyle style, Vec2 room, float minSize);
+    /// The narrowest layout of the text at that layout's size that takes no more lines and breaks no word it kept.
+    static TextLayout Balanced(TextLayout layout, std::string_view text, TextStyle style);
 
     const std::vector<Line>& Lines() const { return lines_; }
     float FontSize() const { return style_.Size; }

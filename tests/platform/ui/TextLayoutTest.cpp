@@ -53,5 +53,37 @@ TEST_F(TextLayoutTest, BestFitShrinksRatherThanBreakAWord) {
     EXPECT_EQ(TextLayout::BestFit("Extraordinary", style, {5, 5}, 10).FontSize(), 10);
 }
 
+TEST_F(TextLayoutTest, ABalancedLayoutEvensItsLinesWithoutBreakingAWord) {
+    const TextStyle style;
+    const Font font{style.Face, style.Size};
+    // Every phrase of two and three of these words, in a room a little narrower than the phrase on one line.
+    const std::vector<std::string> words{"Laboratorio,", "planta", "1", "púrpura,", "Extraordinary", "ab", "o"};
+    std::vector<std::vector<std::string>> phrases;
+    for (const std::string& first : words)
+        for (const std::string& second : words) {
+            phrases.push_back({first, second});
+            for (const std::string& third : words)
+                phrases.push_back({first, second, third});
+        }
+    for (const std::vector<std::string>& phrase : phrases) {
+        const std::string text = fmt::format("{}", fmt::join(phrase, " "));
+        const TextLayout wrapped(text, style, font.Width(text) - 1);
+        const TextLayout balanced = TextLayout::Balanced(wrapped, text, style);
+        EXPECT_EQ(balanced.Lines().size(), wrapped.Lines().size()) << text;
+        EXPECT_LE(balanced.Extent().x, wrapped.Extent().x) << text;
+        // Each line ends at a word's end: the words read again in order, whole.
+        std::vector<std::string> read;
+        for (const TextLayout::Line& line : balanced.Lines()) {
+            std::string spelt;
+            for (const TextLayout::Run& run : line.Runs)
+                spelt += (spelt.empty() ? "" : " ") + run.Text;
+            std::istringstream in(spelt);
+            for (std::string word; in >> word;)
+                read.push_back(word);
+        }
+        EXPECT_EQ(read, phrase) << text;
+    }
+}
+
 } // namespace
 } // namespace zephyrant
