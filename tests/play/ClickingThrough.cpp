@@ -1,5 +1,6 @@
 #include "play/ClickingThrough.h"
 
+#include "level/ActiveObject.h"
 #include "platform/ui/UiProbe.h"
 
 namespace zephyrant {
@@ -8,6 +9,33 @@ void ClickingThrough::ClickEverything(Tour tour) {
     tour_ = std::move(tour);
     home_ = ClickableControls();
     ClickEverythingAfter({}, tour_.Depth);
+}
+
+void ClickingThrough::UseEverything(const std::function<void()>& afterEach) {
+    std::vector<Vec2> places;
+    for (const ActiveObject* usable : Service<World>().FindComponents<ActiveObject>())
+        places.push_back(usable->Object().Position());
+    const std::vector<std::string> free = ClickableControls();
+    for (const Vec2 place : places) {
+        const auto use = [&] {
+            for (int i = 0; i < 4 && ClickableControls() != free; ++i)
+                Play("press UICancel\nwait 0.3");
+            HeroObject().SetPosition(place);
+            Play("wait 0.3\npress Use\nwait 1.5");
+            afterEach();
+        };
+        use();
+        for (const std::string& control : ClickableControls()) {
+            if (control.starts_with("_Cameras/") && std::ranges::find(free, control) != free.end())
+                continue;
+            if (const auto now = ClickableControls(); std::ranges::find(now, control) == now.end())
+                use();
+            if (const auto now = ClickableControls(); std::ranges::find(now, control) != now.end()) {
+                Click(control);
+                afterEach();
+            }
+        }
+    }
 }
 
 void ClickingThrough::ClickEverythingAfter(const std::vector<std::string>& path, int depth) {

@@ -27,6 +27,9 @@ protected:
     };
 
     void ClickEverything(Tour tour);
+    /// Stands at every usable object of the scene in turn, uses it and clicks every control of the scene, and every one
+    /// that using it brings to the HUD; `afterEach` runs after each use and each click.
+    void UseEverything(const std::function<void()>& afterEach = [] {});
     /// Clicks, and waits long enough for what follows a click.
     void Click(const std::string& control, double wait = 1.5) { Play(fmt::format("click {}\nwait {}", control, wait)); }
 

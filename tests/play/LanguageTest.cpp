@@ -1,5 +1,4 @@
 #include "kits/localization/Localization.h"
-#include "level/ActiveObject.h"
 #include "platform/base/DataNode.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/ImmediateGui.h"
@@ -106,32 +105,6 @@ protected:
     void Note(const std::string& text, const std::string& where) {
         if (!text.empty())
             shown_.try_emplace(text, where);
-    }
-
-    /// Stands at every usable object of the scene in turn, uses it and clicks every control of the scene, and every one
-    /// that using it brings to the HUD.
-    void UseEverything() {
-        std::vector<Vec2> places;
-        for (const ActiveObject* usable : Service<World>().FindComponents<ActiveObject>())
-            places.push_back(usable->Object().Position());
-        const std::vector<std::string> free = ClickableControls();
-        for (const Vec2 place : places) {
-            const auto use = [&] {
-                for (int i = 0; i < 4 && ClickableControls() != free; ++i)
-                    Play("press UICancel\nwait 0.3");
-                HeroObject().SetPosition(place);
-                Play("wait 0.3\npress Use\nwait 1.5");
-            };
-            use();
-            for (const std::string& control : ClickableControls()) {
-                if (control.starts_with("_Cameras/") && std::ranges::find(free, control) != free.end())
-                    continue;
-                if (const auto now = ClickableControls(); std::ranges::find(now, control) == now.end())
-                    use();
-                if (const auto now = ClickableControls(); std::ranges::find(now, control) != now.end())
-                    Click(control);
-            }
-        }
     }
 
     void ExpectNothingEnglish() {

@@ -1,4 +1,5 @@
 #include "kits/localization/Localization.h"
+#include "platform/base/DataNode.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -21,6 +22,19 @@ protected:
         Service<Localization>().SetCurrentLanguage(language);
         Service<Screen>().SetSize(SmallestScreen.x, SmallestScreen.y);
         Play("wait 0.5");
+    }
+
+    /// Fills the backpack with the items whose names are the longest in that language, and the purse.
+    void CarryTheLongestNames(const char* language) {
+        const char* column = std::string_view(language) == "Spanish" ? "es" : "en";
+        std::vector<std::pair<std::size_t, std::string>> names;
+        for (const DataNode& term : DataNode::Load("text/ItemNames.xml").Children)
+            names.emplace_back(term.Get(column, "").size(),
+                               term.Get("key", "").substr(std::string_view("Items/").size()));
+        std::ranges::sort(names, std::greater{});
+        for (std::size_t i = 0; i < 8; ++i)
+            Play("console CREATEITEM " + names[i].second);
+        Play("console CREATEITEM Gold 5000\nwait 1");
     }
 
     /// Notes the size in pixels of every text on show, the smallest that each has been.
@@ -47,6 +61,11 @@ TEST_F(ReadabilityTest, EveryTextOnEveryScreenCanBeReadOnTheSmallestScreenInEith
             SCOPED_TRACE(fmt::format("{} in {}", scene, language));
             const auto start = [&] { LaunchSmall(scene, language); };
             start();
+            if (std::string_view(scene) == "Village") {
+                UseEverything([this] { Measure(); });
+                start();
+                CarryTheLongestNames(language);
+            }
             Measure();
             ClickEverything({.Depth = 2,
                              .Left = {"QuitButton", "ExitButton", "MainMenuButton", "NewGameButton", "ContinueButton",
@@ -56,6 +75,9 @@ TEST_F(ReadabilityTest, EveryTextOnEveryScreenCanBeReadOnTheSmallestScreenInEith
                              .AfterClick = [this] { Measure(); }});
         }
     }
+    for (const auto& [path, size] : smallest_)
+        if (std::getenv("DUMP"))
+            std::cerr << size.first << " " << path << " = " << size.second << "\n";
     for (const auto& [path, size] : smallest_)
         EXPECT_GE(size.first, SmallestReadablePixels) << path << ": " << size.second;
 }
