@@ -383,22 +383,41 @@ TEST_F(HudTest, AnAbilityPictureFadesInOnScreenByTheWallClockAndItsButtonByGameT
 }
 
 TEST_F(HudTest, TheFourAbilitySlotsLieApartFromEachOtherAndFromTheOtherButtonsByTouchOrByKeys) {
-    const Rect screen = Canvas::ScreenPlace().Bounds();
-    for (const bool isTouched : {true, false}) {
-        UseLayout(isTouched);
-        const UiTree tree = Service<UiSystem>().Tree();
-        std::vector<std::pair<std::string, Rect>> shown;
-        for (const char* button : {"Abilities/Ability1Button", "Abilities/Ability2Button", "Abilities/Ability3Button",
-                                   "Abilities/Ability4Button", "Abilities/AttackButton", "Abilities/JumpButton",
-                                   "MedKit", "Moves/ActionButton"}) {
-            const UiNode* node = tree.Find(Part(button));
-            ASSERT_TRUE(node && node->Alpha > 0) << button;
-            const Rect place = node->Place.Bounds();
-            EXPECT_EQ(screen.Intersection(place), place) << button;
-            for (const auto& [other, otherPlace] : shown)
-                EXPECT_FALSE(place.Overlaps(otherPlace))
-                    << button << " and " << other << (isTouched ? " by touch" : "");
-            shown.emplace_back(button, place);
+    // A button with what it shows of itself: its key cap, in any language and at any shape of screen.
+    const auto drawnArea = [](const UiTree& tree, const SceneObject& button) {
+        Rect area = tree.Find(button)->Place.Bounds();
+        for (const UiNode& node : tree.Nodes()) {
+            const auto* image = node.Object->GetComponent<Image>();
+            const auto* text = node.Object->GetComponent<Text>();
+            if (node.Alpha > 0 && node.Object->IsWithin(button) &&
+                ((image && image->Sprite && image->Color.A > 0) || (text && !text->Value.empty())))
+                area = {glm::min(area.Min, node.Place.Bounds().Min), glm::max(area.Max, node.Place.Bounds().Max)};
+        }
+        return area;
+    };
+    for (const char* language : {"English", "Spanish"}) {
+        Service<Localization>().SetCurrentLanguage(language);
+        for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+            Service<Screen>().SetSize(size.x, size.y);
+            const Rect screen = Canvas::ScreenPlace().Bounds();
+            for (const bool isTouched : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}{}", language, size.x, size.y, isTouched ? " by touch" : ""));
+                UseLayout(isTouched);
+                const UiTree tree = Service<UiSystem>().Tree();
+                std::vector<std::pair<std::string, Rect>> shown;
+                for (const char* button :
+                     {"Abilities/Ability1Button", "Abilities/Ability2Button", "Abilities/Ability3Button",
+                      "Abilities/Ability4Button", "Abilities/AttackButton", "Abilities/JumpButton", "MedKit",
+                      "Moves/ActionButton"}) {
+                    const UiNode* node = tree.Find(Part(button));
+                    ASSERT_TRUE(node && node->Alpha > 0) << button;
+                    const Rect place = drawnArea(tree, Part(button));
+                    EXPECT_EQ(screen.Intersection(place), place) << button;
+                    for (const auto& [other, otherPlace] : shown)
+                        EXPECT_FALSE(place.Overlaps(otherPlace)) << button << " and " << other;
+                    shown.emplace_back(button, place);
+                }
+            }
         }
     }
 }
