@@ -30,6 +30,15 @@ protected:
     static SceneObject& Part(const std::string& path) { return At("MainMenuScene/Screens/" + path); }
     static bool ShowsSettings() { return Part("Settings/Panel").IsActive(); }
     static std::string VolumeText() { return Part("Settings/Panel/VolumeText").RequireComponent<Text>().Value; }
+    std::filesystem::path ProfileFile(const char* name) const { return Options.ProfileFolder / name; }
+    /// Two saves that differ in progress, so that the newer has the older as its backup: 50 and 100 gold.
+    void SaveProgressTwice() {
+        for (int save = 0; save < 2; ++save) {
+            Play("travel Village\nuntil Village");
+            Hero().AddGold(50);
+            Play("travel MainMenuScene\nuntil MainMenuScene");
+        }
+    }
     void VisitVillageAndReturn() {
         Play("travel Village\nuntil Village\nclick MenuButton\nclick MainMenuButton\nuntil MainMenuScene\nwait 0.1");
     }
@@ -59,21 +68,16 @@ TEST_F(MainMenuTest, NewGameClearsTheSaveButIsNotTheFirstChoiceThen) {
 }
 
 TEST_F(MainMenuTest, ASaveThatCannotBeContinuedIsToldAtOnceAndLeftAlone) {
-    const auto file = [this](const char* name) { return Options.ProfileFolder / name; };
-    for (const int gold : {50, 50}) {
-        Play("travel Village\nuntil Village");
-        Hero().AddGold(gold);
-        Play("travel MainMenuScene\nuntil MainMenuScene");
-    }
+    SaveProgressTwice();
     Stop();
     const auto damage = [](nlohmann::json& json) { json["MyCharacter"] = "{broken"; };
     for (const char* backup : {"damaged too", "missing"}) {
         SCOPED_TRACE(backup);
-        RewriteJsonFile(file("preferences.json"), damage);
+        RewriteJsonFile(ProfileFile("preferences.json"), damage);
         if (backup == std::string_view("missing"))
-            std::filesystem::remove(file("preferences.backup.json"));
+            std::filesystem::remove(ProfileFile("preferences.backup.json"));
         else
-            RewriteJsonFile(file("preferences.backup.json"), damage);
+            RewriteJsonFile(ProfileFile("preferences.backup.json"), damage);
         Relaunch("MainMenuScene");
         EXPECT_TRUE(Part("Menu/Buttons/DamagedSave").IsActive());
         EXPECT_FALSE(Part("Menu/Buttons/OlderSave").IsActive());
@@ -86,22 +90,17 @@ TEST_F(MainMenuTest, ASaveThatCannotBeContinuedIsToldAtOnceAndLeftAlone) {
 }
 
 TEST_F(MainMenuTest, AnUnreadableNewestSaveGivesWayToTheOneBeforeIt) {
-    const auto file = [this](const char* name) { return Options.ProfileFolder / name; };
-    for (const int gold : {50, 50}) {
-        Play("travel Village\nuntil Village");
-        Hero().AddGold(gold);
-        Play("travel MainMenuScene\nuntil MainMenuScene");
-    }
+    SaveProgressTwice();
     // A start and a quit, which write the settings, keep the save before the newest.
     Relaunch("MainMenuScene");
     Stop();
     const std::string damaged =
-        Replace(ReadFile(file("preferences.json")).value(), R"(\"Level\":1,)", R"(\"Level\":\"abc\",)");
-    WriteFileDurably(file("preferences.json"), damaged);
+        Replace(ReadFile(ProfileFile("preferences.json")).value(), R"(\"Level\":1,)", R"(\"Level\":\"abc\",)");
+    WriteFileDurably(ProfileFile("preferences.json"), damaged);
 
     Relaunch("MainMenuScene");
     EXPECT_TRUE(Part("Menu/Buttons/OlderSave").IsActive());
-    EXPECT_EQ(ReadFile(file("preferences.json.damaged-1")), damaged);
+    EXPECT_EQ(ReadFile(ProfileFile("preferences.json.damaged-1")), damaged);
     // Quitting at the menu puts nothing damaged in the backup's place.
     Relaunch("MainMenuScene");
     EXPECT_FALSE(Part("Menu/Buttons/OlderSave").IsActive());
@@ -110,7 +109,6 @@ TEST_F(MainMenuTest, AnUnreadableNewestSaveGivesWayToTheOneBeforeIt) {
 }
 
 TEST_F(MainMenuTest, AGameStartedInASceneOfPlayContinuesTheSaveAndNeverWritesOverIt) {
-    const auto file = [this](const char* name) { return Options.ProfileFolder / name; };
     Play("travel Village\nuntil Village");
     Hero().AddGold(500);
     Play("travel MainMenuScene\nuntil MainMenuScene");
@@ -127,9 +125,9 @@ TEST_F(MainMenuTest, AGameStartedInASceneOfPlayContinuesTheSaveAndNeverWritesOve
 
     // With a save that cannot be read and no backup, the hero is a new one, who is not saved over it.
     Stop();
-    std::filesystem::remove(file("preferences.backup.json"));
-    WriteFileDurably(file("preferences.json"),
-                     Replace(ReadFile(file("preferences.json")).value(), R"(\"Level\":1,)", R"(\"Level\":\"abc\",)"));
+    std::filesystem::remove(ProfileFile("preferences.backup.json"));
+    WriteFileDurably(ProfileFile("preferences.json"), Replace(ReadFile(ProfileFile("preferences.json")).value(),
+                                                              R"(\"Level\":1,)", R"(\"Level\":\"abc\",)"));
     Relaunch("Village");
     const std::string damaged = Service<Preferences>().GetString("MyCharacter");
     ASSERT_THAT(damaged, testing::HasSubstr("\"abc\""));
