@@ -144,13 +144,9 @@ void Blit(const RenderTarget& source, RenderTarget& destination, const Material&
         copy();
         return;
     }
-    try {
-        if (!material.Draw(&source.Picture(), pass))
-            copy();
-    } catch (...) {
+    // A shader that throws as it is made is the camera's to pass over, for the whole of the effect.
+    if (!material.Draw(&source.Picture(), pass))
         copy();
-        throw;
-    }
 }
 
 } // namespace zephyrant

@@ -59,7 +59,8 @@ private:
 };
 
 /// Draws `source` over all of `destination` through a pass of the material, or unchanged if the material is empty or
-/// its shader cannot be made; in the last case it throws the first time, after filling `destination`.
+/// its shader cannot be made; in the last case it throws the first time instead, and the camera passes the picture on
+/// unchanged for the whole of the effect.
 void Blit(const RenderTarget& source, RenderTarget& destination, const Material& material = {}, int pass = 0);
 
 } // namespace zephyrant
