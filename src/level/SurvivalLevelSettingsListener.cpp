@@ -11,7 +11,9 @@ ZEPHYRANT_COMPONENT(SurvivalLevelSettingsListener);
 
 namespace {
 
-void Show(const std::string& text) {
+/// A text, or a term shown in the language chosen.
+template <class Message>
+void Show(const Message& text) {
     if (Kernel::IsLoaded())
         GlobalGameService::SetText(text);
 }
@@ -24,7 +26,7 @@ void SurvivalLevelSettingsListener::WaveTimeRemainingChanged(int secondsRemainin
 
 void SurvivalLevelSettingsListener::GameOver(bool /*hasWon*/) {
     BossPortal->SetActive(true);
-    Show(ScriptLocalization::GUI::FindBossPortal());
+    Show(ScriptLocalization::GUI::FindBossPortal);
 }
 
 } // namespace zephyrant

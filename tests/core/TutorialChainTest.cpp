@@ -1,3 +1,4 @@
+#include "abilities/model/CreatureAbilityController.h"
 #include "core/model/HudObjects.h"
 #include "core/model/ScriptLocalization.h"
 #include "core/model/ZEFGameViewModel.h"
@@ -6,6 +7,7 @@
 #include "creatures/view/EnemyView.h"
 #include "items/model/AbstractItemController.h"
 #include "items/model/ItemKinds.h"
+#include "kits/localization/Localization.h"
 #include "kits/widgets/GUIEffects.h"
 #include "platform/online/LocalAnalytics.h"
 #include "platform/ui/Button.h"
@@ -170,6 +172,61 @@ TEST_F(Tutorial, DyingWithAWeaponInTheBackpackStillLeadsToTheVillage) {
     TalkToMrQuozi();
     Play("click PortalButton\nwait 1\nclick WorldMapContent/Village\nuntil Village");
     EXPECT_TRUE(Game().IsTutorialCompleted());
+}
+
+TEST_F(Tutorial, WithBothRiflesThrownAwayTheStepsThatNeedOneArePassed) {
+    PassFirstTwoSteps();
+    LootTheChest();
+    Expect(Terms::InventoryTutorial);
+    Play("click InventoryButton");
+    Expect(Terms::SelectWeaponTutorial);
+    Play("click Inventory/WeaponLeft\nclick Inventory/DeleteButton\nclick Inventory/Slot1\nclick "
+         "Inventory/DeleteButton");
+    ASSERT_EQ(Hero().CreatureEquipment()->WeaponLeft(), nullptr);
+    Expect(Terms::OpenAbilitiesTutorial);
+    Play("click AbilitiesButton");
+    Expect(Terms::BuyAbilitiesTutorial);
+    Play("click AbilitiesMenu/PowerShot");
+    // Power shot fits only a rifle, and there is no weapon left to fight the guard with.
+    Expect(Terms::HealTutorial);
+    EXPECT_THAT(Reported, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+}
+
+TEST_F(Tutorial, AfterTheMenuIsOpenedAgainTheSlotStepPointsOutPowerShotFirst) {
+    PassFirstTwoSteps();
+    LootTheChest();
+    Play("click InventoryButton");
+    Expect(Terms::SelectWeaponTutorial);
+    Play("click Inventory/Slot1");
+    Expect(Terms::EquipmentTutorial);
+    Play("click Inventory/WeaponLeft");
+    Expect(Terms::OpenAbilitiesTutorial);
+    Play("click AbilitiesButton");
+    Expect(Terms::BuyAbilitiesTutorial);
+    Play("click AbilitiesMenu/PowerShot");
+    Expect(Terms::SelectAbilitiesTutorial);
+    EXPECT_TRUE(IsHighlighted("AbilitiesMenu/Ability2"));
+
+    Play("press UICancel");
+    EXPECT_TRUE(IsHighlighted("MenuButtons/AbilitiesButton"));
+    Play("click AbilitiesButton");
+    EXPECT_TRUE(IsHighlighted("AbilitiesMenu/PowerShot"));
+    EXPECT_FALSE(IsHighlighted("AbilitiesMenu/Ability2"));
+    Play("click AbilitiesMenu/Ability2");
+    EXPECT_TRUE(IsHighlighted("AbilitiesMenu/PowerShot")) << "a slot waits for an ability";
+    EXPECT_EQ(GlobalGameService::MessageText(), Terms::SelectAbilitiesTutorial());
+    Play("click AbilitiesMenu/PowerShot");
+    Expect(Terms::CombatTutorial);
+    EXPECT_EQ(Hero().Ability2(), CreatureAbilityController::FindAbility("PowerShot"));
+}
+
+TEST_F(Tutorial, TheHintOnShowFollowsAChangeOfLanguage) {
+    Expect(Terms::MoveTutorial);
+    const std::string english = Terms::MoveTutorial();
+    Service<Localization>().SetCurrentLanguage("Spanish");
+    EXPECT_NE(Terms::MoveTutorial(), english);
+    EXPECT_EQ(GlobalGameService::MessageText(), Terms::MoveTutorial());
+    Service<Localization>().SetCurrentLanguage("English");
 }
 
 /// How many backpack slots are full before the chest is looted: the rifle lands in the next one.

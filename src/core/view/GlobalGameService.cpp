@@ -14,6 +14,7 @@
 #include "kits/filters/CameraFilters.h"
 #include "kits/mvvm/Kernel.h"
 #include "kits/mvvm/SceneManagementService.h"
+#include "kits/widgets/Localize.h"
 #include "level/SurvivalLevelSettingsListener.h"
 #include "platform/online/PushNotifications.h"
 #include "platform/scene/TypeBuilder.h"
@@ -61,8 +62,15 @@ GlobalGameService& GlobalGameService::Instance() {
 }
 
 void GlobalGameService::SetText(std::string text) {
+    if (auto* term = HudObjects::Find<Localize>(MessageLine))
+        term->SetTerm({});
     if (auto* line = HudObjects::Find<Text>(MessageLine))
         line->Value = std::move(text);
+}
+
+void GlobalGameService::SetText(ScriptLocalization::Term term) {
+    if (auto* line = HudObjects::Find<Localize>(MessageLine))
+        line->SetTerm(std::string(term.Key));
 }
 
 std::string GlobalGameService::MessageText() {
@@ -141,7 +149,7 @@ void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) {
 void GlobalGameService::OnSceneInstantiated(SceneRoot& scene) {
     ZEFGameViewModel::Instance().SceneName = scene.Name();
     if (scene.Object().GetComponentInChildren<SurvivalLevelSettingsListener>())
-        SetText(ScriptLocalization::GUI::DefeatAllMonsters());
+        SetText(ScriptLocalization::GUI::DefeatAllMonsters);
     const Camera* camera = MainCamera();
     if (!camera || !(Is<BattleScene>(scene) || Is<VillageScene>(scene)))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ScriptLocalization.h"
 #include "engine/resources/VelkResource.h"
 #include "kits/mvvm/KernelService.h"
 #include "platform/render/Sprite.h"
@@ -41,6 +42,8 @@ public:
 
     /// The HUD's message line.
     static void SetText(std::string text);
+    /// The same with a term, which the line shows in whatever language is chosen, now or later.
+    static void SetText(ScriptLocalization::Term term);
     static std::string MessageText();
     static void OpenTutorial();
 

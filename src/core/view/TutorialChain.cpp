@@ -33,6 +33,9 @@ constexpr double Gap = 0.5;
 constexpr float HighlightAlpha = 255;
 constexpr Vec2 FlingToVillage{1350, -1350};
 constexpr const char* FirstAbility = "PowerShot";
+constexpr const char* WeaponSlot = "WeaponLeft";
+constexpr const char* InventoryButton = "MenuButtons/InventoryButton";
+constexpr const char* AbilitiesButton = "MenuButtons/AbilitiesButton";
 
 MyCharacterViewModel& Hero() {
     return MyCharacterViewModel::Instance();
@@ -65,11 +68,29 @@ bool HasSelectedInInventory(const ItemPtr& item) {
     return inventory && inventory->Object().IsActive() && !slot.empty() && inventory->GetSelectedSlot() == slot;
 }
 
-/// Bought, and picked in the open menu: what there is to do about an ability that the player owns already.
-bool HasPickedOwnedAbility(const char* name) {
+AbilityPtr FirstAbilityOwned() {
+    return CreatureAbilityController::FindAbility(FirstAbility);
+}
+
+/// The ability picked in the open menu; null for none.
+AbilityPtr PickedAbility() {
     const auto* menu = HudObjects::Find<AbilitiesMenuView>("AbilitiesMenu");
-    const AbilityPtr ability = CreatureAbilityController::FindAbility(name);
-    return ability->IsPurchased() && menu && menu->Object().IsActive() && menu->SelectedAbility() == ability;
+    return menu && menu->Object().IsActive() ? menu->SelectedAbility() : nullptr;
+}
+
+/// Bought, and picked in the open menu: what there is to do about an ability that the player owns already.
+bool HasPickedOwnedAbility(const AbilityPtr& ability) {
+    return ability->IsPurchased() && PickedAbility() == ability;
+}
+
+bool Wears(const ItemPtr& item) {
+    const CreatureEquipmentViewModel& equipment = *Hero().CreatureEquipment();
+    return item && (equipment.WeaponLeft() == item || equipment.WeaponRight() == item);
+}
+
+/// What attacks: without it the hero cannot fight.
+bool HoldsWeapon() {
+    return Hero().CreatureEquipment()->WeaponLeft() != nullptr;
 }
 
 /// 1 to `lastSlot`, or 0 when they are all empty.
@@ -90,6 +111,40 @@ std::function<bool()> Opened(const char* panel) {
 
 std::function<bool()> Pressed(const char* action) {
     return [action] { return KernelComponent::GetButtonDown(action); };
+}
+
+template <class... Path>
+std::vector<std::string> PathsOf(Path... paths) {
+    return {std::string(paths)...};
+}
+
+template <class... Path>
+std::function<std::vector<std::string>()> Always(Path... paths) {
+    return [controls = PathsOf(paths...)] { return controls; };
+}
+
+/// Those that have a button on the HUD, as paths below the ability menu.
+std::vector<std::string> AbilitySlots() {
+    return {"Ability1", "Ability2", "Ability3"};
+}
+
+std::vector<std::string> Below(const std::string& panel, const std::vector<std::string>& controls) {
+    std::vector<std::string> paths;
+    for (const std::string& control : controls)
+        paths.push_back(panel + "/" + control);
+    return paths;
+}
+
+/// The panel's controls while it is open; the button that opens it while it is not.
+std::vector<std::string> InPanel(const std::string& panel, const char* opener,
+                                 const std::vector<std::string>& controls) {
+    return HudObjects::IsOpen(panel) ? Below(panel, controls) : std::vector<std::string>{opener};
+}
+
+/// The way to put on a weapon from the backpack: the inventory, the weapon's slot, then the weapon slot.
+std::vector<std::string> WayToWear(const ItemPtr& weapon) {
+    return InPanel("Inventory", InventoryButton,
+                   PathsOf(HasSelectedInInventory(weapon) ? std::string(WeaponSlot) : BackpackSlotOf(weapon)));
 }
 
 } // namespace
@@ -113,22 +168,26 @@ void TutorialChain::ClearTutorial() {
     loot_ = nullptr;
 }
 
+// Each step is held by name: GCC does not keep a braced temporary alive across a co_await.
 Routine TutorialChain::Run() {
     // Not sooner: the trigger switches itself on when its view is bound, at the start of the scene's first frame.
     co_await NextFrame();
     questTrigger_->SetEnabled(false);
 
-    co_await Teach(Terms::MoveTutorial, {"Moves/LeftButton", "Moves/RightButton"},
-                   [] { return KernelComponent::GetAxis("Horizontal") != 0; });
-    co_await Teach(Terms::JumpTutorial, {"Abilities/JumpButton"}, Pressed("Jump"));
+    const Step move{Terms::MoveTutorial, Always("Moves/LeftButton", "Moves/RightButton"),
+                    [] { return KernelComponent::GetAxis("Horizontal") != 0; }};
+    co_await Teach(move);
+    const Step jump{Terms::JumpTutorial, Always("Abilities/JumpButton"), Pressed("Jump")};
+    co_await Teach(jump);
 
-    co_await Begin(Terms::LootTutorial, {"Moves/ActionButton"});
+    co_await Begin(Terms::LootTutorial);
     if (CarriesWeapon()) {
         co_await EndEarly();
         co_return;
     }
     chest_->SetEnabled(true);
-    co_await Finish(CarriesWeapon);
+    const Step loot{Terms::LootTutorial, Always("Moves/ActionButton"), CarriesWeapon};
+    co_await Finish(loot);
     loot_ = WeaponCarried();
 
     co_await TeachEquipping();
@@ -138,69 +197,103 @@ Routine TutorialChain::Run() {
 }
 
 Routine TutorialChain::TeachEquipping() {
-    co_await Teach(Terms::InventoryTutorial, {"MenuButtons/InventoryButton"}, Opened("Inventory"));
+    const Step open{Terms::InventoryTutorial, Always(InventoryButton), Opened("Inventory")};
+    co_await Teach(open);
 
-    // The slot that the loot went to; the hero's own kit may fill the ones before it. A step that the player has done
-    // already, or made impossible by throwing the loot away, is passed at once.
-    co_await Begin(Terms::SelectWeaponTutorial, {});
-    if (const std::string slot = BackpackSlotOf(loot_); !slot.empty())
-        SetTuturialButtonEffect("Inventory/" + slot);
-    co_await Finish([this] { return HasSelectedInInventory(loot_) || BackpackSlotOf(loot_).empty(); });
-    for (int press = 0; press < 2 && !BackpackSlotOf(loot_).empty(); ++press)
+    // The slot that the loot is in: the hero's own kit may fill the ones before it, and the player may move it. Once it
+    // has left the backpack, the steps about it have nothing left to teach.
+    const auto isGone = [this] { return BackpackSlotOf(loot_).empty(); };
+    const Step select{
+        .Term = Terms::SelectWeaponTutorial,
+        .Controls = [this] { return InPanel("Inventory", InventoryButton, PathsOf(BackpackSlotOf(loot_))); },
+        .IsDone = [this] { return HasSelectedInInventory(loot_); },
+        .IsOutOfReach = isGone};
+    co_await Teach(select);
+    for (int press = 0; press < 2 && !isGone() && HudObjects::IsOpen("Inventory"); ++press)
         HudObjects::Find<InventoryView>("Inventory")->ButtonPressed(BackpackSlotOf(loot_));
 
-    co_await Begin(Terms::EquipmentTutorial, {"Inventory/WeaponLeft"});
-    MarkHighlightedControls();
-    co_await Finish([this] { return BackpackSlotOf(loot_).empty(); });
+    const Step wear{.Term = Terms::EquipmentTutorial,
+                    .Controls = [this] { return WayToWear(loot_); },
+                    .IsDone = [this] { return Wears(loot_); },
+                    .IsOutOfReach = isGone,
+                    .Marked = Below("Inventory", PathsOf(WeaponSlot))};
+    co_await Teach(wear);
 }
 
 Routine TutorialChain::TeachAbilities() {
-    co_await Teach(Terms::OpenAbilitiesTutorial, {"MenuButtons/AbilitiesButton"}, Opened("AbilitiesMenu"));
+    const Step open{Terms::OpenAbilitiesTutorial, Always(AbilitiesButton), Opened("AbilitiesMenu")};
+    co_await Teach(open);
 
     // A new hero owns the first ability already, so what there is to do is to pick it.
-    co_await Teach(Terms::BuyAbilitiesTutorial, {"AbilitiesMenu/PowerShot", "AbilitiesMenu/Buy"},
-                   [] { return HasPickedOwnedAbility(FirstAbility); });
-    for (int click = 0; click < 2; ++click)
+    const Step pick{Terms::BuyAbilitiesTutorial,
+                    [] { return InPanel("AbilitiesMenu", AbilitiesButton, PathsOf(FirstAbility, "Buy")); },
+                    [] { return HasPickedOwnedAbility(FirstAbilityOwned()); }};
+    co_await Teach(pick);
+    for (int click = 0; click < 2 && HudObjects::IsOpen("AbilitiesMenu"); ++click)
         HudObjects::Find<AbilitiesMenuView>("AbilitiesMenu")->ButtonClicked(FirstAbility);
 
-    // And it has a slot already, so the step waits for the player to put an ability into one.
-    co_await Begin(Terms::SelectAbilitiesTutorial,
-                   {"AbilitiesMenu/Ability1", "AbilitiesMenu/Ability2", "AbilitiesMenu/Ability3"});
-    MarkHighlightedControls();
+    // And it has a slot already, so the step waits for the player to put an ability into one: it points out the slots
+    // once the ability is picked, the ability before. The ability fits only weapons of its kind.
     bool isPlaced = false;
     std::vector<Subscription> slots;
     for (int slot = 1; slot <= MyCharacterViewModel::AbilitySlotCount; ++slot)
         slots.push_back(Hero().AbilitySlot(slot).Subscribe([&](const AbilityPtr& ability) { isPlaced |= !!ability; }));
-    co_await Finish([&] { return isPlaced; });
+    const Step place{
+        .Term = Terms::SelectAbilitiesTutorial,
+        .Controls =
+            [] {
+                const bool isPicked = PickedAbility() == FirstAbilityOwned();
+                return InPanel("AbilitiesMenu", AbilitiesButton, isPicked ? AbilitySlots() : PathsOf(FirstAbility));
+            },
+        .IsDone = [&] { return isPlaced; },
+        .IsOutOfReach = [] { return !FirstAbilityOwned()->IsAbilitySelectable(Hero().GetWeaponAnimationType()); },
+        .Marked = Below("AbilitiesMenu", AbilitySlots())};
+    co_await Teach(place);
 }
 
 Routine TutorialChain::TeachFighting() {
-    constexpr int SlotsWithButtons = 3;
-    co_await Begin(Terms::CombatTutorial, {"Abilities/AttackButton"});
+    co_await Begin(Terms::CombatTutorial);
     alienGuard_->SetActive(true);
-    if (const int slot = FirstFilledAbilitySlot(SlotsWithButtons))
-        SetTuturialButtonEffect(fmt::format("Abilities/Ability{}Button", slot));
-    co_await Finish([before = Hero().Experience()] { return Hero().Experience() != before; });
+    // Without a weapon in hand the hero cannot fight, and is shown how to put one on from the backpack.
+    const Step fight{.Term = Terms::CombatTutorial,
+                     .Controls =
+                         [] {
+                             constexpr int SlotsWithButtons = 3;
+                             if (!HoldsWeapon())
+                                 return WayToWear(WeaponCarried());
+                             const int slot = FirstFilledAbilitySlot(SlotsWithButtons);
+                             return slot ? PathsOf("Abilities/AttackButton",
+                                                   fmt::format("Abilities/Ability{}Button", slot))
+                                         : PathsOf("Abilities/AttackButton");
+                         },
+                     .IsDone = [before = Hero().Experience()] { return Hero().Experience() != before; },
+                     .IsOutOfReach = [] { return !HoldsWeapon() && !CarriesWeapon(); }};
+    co_await Finish(fight);
 
-    co_await Teach(Terms::HealTutorial, {"MedKit"}, Pressed("Heal"));
+    const Step heal{Terms::HealTutorial, Always("MedKit"), Pressed("Heal")};
+    co_await Teach(heal);
 }
 
 Routine TutorialChain::TeachQuests() {
-    co_await Teach(Terms::OpenQuestLogTutorial, {"MenuButtons/QuestlogButton"}, Opened("Quests"));
+    const Step open{Terms::OpenQuestLogTutorial, Always("MenuButtons/QuestlogButton"), Opened("Quests")};
+    co_await Teach(open);
 
-    co_await Begin(Terms::TalkTutorial, {"Moves/ActionButton"});
+    co_await Begin(Terms::TalkTutorial);
     questTrigger_->SetEnabled(true);
-    co_await Finish(IsFirstQuestFinished);
+    const Step talk{Terms::TalkTutorial, Always("Moves/ActionButton"), IsFirstQuestFinished};
+    co_await Finish(talk);
 
-    co_await Begin(Terms::OpenGameMapTutorial, {});
+    co_await Begin(Terms::OpenGameMapTutorial);
     SceneFlowService::UnlockScene(SceneNames::Village, true);
-    SetTuturialButtonEffect("PortalButton");
-    co_await Finish(Opened("WorldMap"));
+    const Step openMap{Terms::OpenGameMapTutorial, Always("PortalButton"), Opened("WorldMap")};
+    co_await Finish(openMap);
     if (auto* map = HudObjects::Find("WorldMap")->GetComponentInChildren<ScrollView>())
         map->Velocity = FlingToVillage;
 
-    co_await Teach(Terms::TravelTutorial, {"WorldMap/Content/WorldMapContent/Village"},
-                   [] { return ZEFGameViewModel::Instance().IsTutorialCompleted(); });
+    const Step travel{Terms::TravelTutorial,
+                      [] { return InPanel("WorldMap", "PortalButton", PathsOf("Content/WorldMapContent/Village")); },
+                      [] { return ZEFGameViewModel::Instance().IsTutorialCompleted(); }};
+    co_await Teach(travel);
 }
 
 Routine TutorialChain::EndEarly() {
@@ -212,23 +305,28 @@ Routine TutorialChain::EndEarly() {
     SceneFlowService::UnlockScene(SceneNames::Village, true);
 }
 
-Routine TutorialChain::Teach(ScriptLocalization::Term term, Controls controls, std::function<bool()> isDone) {
-    co_await Begin(term, controls);
-    co_await Finish(std::move(isDone));
+Routine TutorialChain::Teach(const Step& step) {
+    co_await Begin(step.Term);
+    co_await Finish(step);
 }
 
-Routine TutorialChain::Begin(ScriptLocalization::Term term, Controls controls) {
+Routine TutorialChain::Begin(ScriptLocalization::Term term) {
     co_await WaitRealSeconds(Gap);
     SetTutorialProgress();
-    GlobalGameService::SetText(term());
-    for (const char* path : {controls.First, controls.Second, controls.Third})
-        if (path)
-            SetTuturialButtonEffect(path);
+    GlobalGameService::SetText(term);
 }
 
-Routine TutorialChain::Finish(std::function<bool()> isDone) {
+Routine TutorialChain::Finish(const Step& step) {
     // Tested at once, so that a step which the starting kit satisfies does not flash up for a frame.
-    co_await WaitUntil(std::move(isDone));
+    while (!step.IsDone() && !step.IsOutOfReach()) {
+        if (std::vector<std::string> controls = step.Controls(); controls != pointedOut_) {
+            ResetTutorialButtonEffects();
+            for (const std::string& path : controls)
+                SetTuturialButtonEffect(path, std::ranges::find(step.Marked, path) != step.Marked.end());
+            pointedOut_ = std::move(controls);
+        }
+        co_await NextFrame();
+    }
     ResetTutorialButtonEffects();
     GlobalGameService::SetText("");
 }
@@ -238,7 +336,7 @@ void TutorialChain::SetTutorialProgress() {
         "TutorialProgress", {{"Progress", tutorialProgress_++}, {"Time", static_cast<float>(GameClock().Time())}});
 }
 
-void TutorialChain::SetTuturialButtonEffect(std::string_view path) {
+void TutorialChain::SetTuturialButtonEffect(std::string_view path, bool isMarked) {
     auto* button = HudObjects::Find<Button>(path);
     if (!button)
         return;
@@ -249,17 +347,15 @@ void TutorialChain::SetTuturialButtonEffect(std::string_view path) {
         effect.IsPopUp = effect.IsBounceBackScaleEffect = true;
         effect.IsRotation = effect.IsContinuosRotation = effect.AxisZ = true;
     });
+    if (isMarked)
+        button->RequireComponent<Image>().OverrideSprite = AbstractItemView::LoadSubSprite("Armors", "Notify");
     button->Object().SetActive(true);
     button->SetEnabled(true);
     button->Interactable = true;
 }
 
-void TutorialChain::MarkHighlightedControls() {
-    for (const Highlight& highlight : effects_)
-        highlight.First->RequireComponent<Image>().OverrideSprite = AbstractItemView::LoadSubSprite("Armors", "Notify");
-}
-
 void TutorialChain::ResetTutorialButtonEffects() {
+    pointedOut_.clear();
     for (const auto& [button, colors] : std::exchange(effects_, {})) {
         if (!button)
             continue;

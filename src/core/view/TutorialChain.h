@@ -23,11 +23,20 @@ private:
     /// A control and the colours that it had before.
     using Highlight = Pair<Handle<Button>, ColorSet>;
 
-    /// Paths below the HUD.
-    struct Controls {
-        const char* First = nullptr;
-        const char* Second = nullptr;
-        const char* Third = nullptr;
+    /// Below the HUD.
+    using Paths = std::vector<std::string>;
+
+    /// What a step asks of the player, looked at anew in every frame, so that its controls follow what the player holds
+    /// and has open.
+    struct Step {
+        ScriptLocalization::Term Term;
+        /// The controls to point out as things stand.
+        std::function<Paths()> Controls;
+        std::function<bool()> IsDone;
+        /// What the step asks for is out of the player's reach, and the step is passed.
+        std::function<bool()> IsOutOfReach = [] { return false; };
+        /// Of the controls, those that show the "Notify" sprite.
+        Paths Marked = {};
     };
 
     Routine Run();
@@ -38,22 +47,23 @@ private:
     /// For a hero who comes back with a weapon in the backpack: leaves only the first quest, and the way out after it.
     Routine EndEarly();
 
-    /// A whole step: Begin, then Finish.
-    Routine Teach(ScriptLocalization::Term term, Controls controls, std::function<bool()> isDone);
-    /// Waits out the gap between steps, then shows the instruction and the highlights.
-    Routine Begin(ScriptLocalization::Term term, Controls controls);
-    /// Waits for the player, then takes them away.
-    Routine Finish(std::function<bool()> isDone);
+    /// A whole step: Begin, then Finish. The caller keeps the step until the routine ends.
+    Routine Teach(const Step& step);
+    /// Waits out the gap between steps, then shows the instruction.
+    Routine Begin(ScriptLocalization::Term term);
+    /// Points out the step's controls until the player has done it or cannot, then takes them and the instruction
+    /// away.
+    Routine Finish(const Step& step);
 
     void SetTutorialProgress();
-    /// Does nothing for a path that finds no button.
-    void SetTuturialButtonEffect(std::string_view path);
-    /// Puts the "Notify" sprite on them.
-    void MarkHighlightedControls();
+    /// Does nothing for a path that finds no button. A marked one shows the "Notify" sprite.
+    void SetTuturialButtonEffect(std::string_view path, bool isMarked = false);
     void ResetTutorialButtonEffects();
 
     /// Of the current step.
     std::vector<Highlight> effects_;
+    /// What `effects_` are the highlights of.
+    Paths pointedOut_;
     int tutorialProgress_ = 0;
     Handle<Component> questTrigger_;
     Handle<Component> chest_;
