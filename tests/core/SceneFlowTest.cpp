@@ -222,6 +222,27 @@ TEST_F(SceneFlow, TheVillageHasABannerAndLeavingABattleDrawsForAnAdvertisement) 
     EXPECT_EQ(shownAfterDrawing(32), AdKind::None);
 }
 
+TEST_F(SceneFlow, AVideoAfterABattleComesOnlyOnTheWayToASceneThatCanShowItsWheel) {
+    const auto& network = Service<LocalAdNetwork>();
+    const auto shownOnLeaving = [&](int draw, std::string_view script) {
+        LaunchArena();
+        GlobalGameService::Instance().AdvertisementDisabled = false;
+        std::uint64_t seed = 0;
+        while (Random(seed).Range(0, 100) != draw)
+            ++seed;
+        GameRandom() = Random(seed);
+        Play(script);
+        const AdKind shown = network.Showing();
+        Service<LocalAdNetwork>().Close();
+        return shown;
+    };
+    constexpr std::string_view ToTheMainMenu = "press UIMenuPause\nwait 0.2\nclick MainMenuButton\nwait 0.5";
+    EXPECT_EQ(shownOnLeaving(32, "travel Village\nwait 0.5"), AdKind::RewardedVideo);
+    EXPECT_EQ(shownOnLeaving(0, ToTheMainMenu), AdKind::Interstitial);
+    EXPECT_EQ(shownOnLeaving(32, ToTheMainMenu), AdKind::Interstitial);
+    EXPECT_EQ(shownOnLeaving(88, ToTheMainMenu), AdKind::None);
+}
+
 TEST_F(SceneFlow, ASurvivalLevelBeginsWithItsHintWhichGoesWithIt) {
     LaunchArena("<Object><SurvivalLevelSettingsListener/></Object>");
     EXPECT_EQ(GlobalGameService::MessageText(), ScriptLocalization::GUI::DefeatAllMonsters());

@@ -8,5 +8,7 @@ struct OpenScene;
 /// root is a scene root that is a place to be, and a level's is a place of play. The kernel scene and the scenes that
 /// lead on to another are not.
 void RequirePlaceToBe(const OpenScene& trial);
+/// Whether the hero is there, and with it the HUD.
+bool IsPlaceOfPlay(const OpenScene& trial);
 
 } // namespace zephyrant

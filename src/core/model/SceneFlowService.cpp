@@ -9,6 +9,7 @@
 #include "creatures/model/MyCharacterViewModel.h"
 #include "kits/mvvm/Container.h"
 #include "kits/mvvm/SceneManagementService.h"
+#include "kits/mvvm/SceneRoot.h"
 #include "kits/platformer/CameraController.h"
 #include "platform/online/Analytics.h"
 #include "platform/render/Camera.h"
@@ -37,11 +38,14 @@ void PlaceHeroAndCamera(Vec2 position) {
 
 /// Reads the scene while the current one is still open, so that one which is not there, cannot be loaded or is no place
 /// to be is refused with a notice and the player stays. What was read is what the load uses. Gives the scene's own
-/// name.
-std::optional<std::string> CanLoad(const std::string& name) {
+/// name, and whether it is a place of play.
+std::optional<std::string> CanLoad(const std::string& name, bool& isPlaceOfPlay) {
     try {
         const std::optional<std::string> scene = World::FindScene(name);
-        Service<World>().PrepareScene(scene.value_or(name), RequirePlaceToBe);
+        Service<World>().PrepareScene(scene.value_or(name), [&](const OpenScene& trial) {
+            RequirePlaceToBe(trial);
+            isPlaceOfPlay = IsPlaceOfPlay(trial);
+        });
         return scene;
     } catch (const DataError& error) {
         Log::Error("\"{}\" cannot be loaded: {}", name, error.what());
@@ -73,16 +77,18 @@ void SceneFlowService::UnlockScene(std::string_view nextScene, bool /*ignoreTria
 }
 
 bool SceneFlowService::LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition) {
-    const std::optional<std::string> scene = CanLoad(nextScene);
+    bool isPlaceOfPlay = false;
+    const std::optional<std::string> scene = CanLoad(nextScene, isPlaceOfPlay);
     if (!scene)
         return false;
     UnlockScene(nextScene);
-    LoadSceneImpl(*scene, newPosition);
+    LoadSceneImpl(*scene, newPosition, isPlaceOfPlay);
     return true;
 }
 
 void SceneFlowService::ReloadScene() {
-    LoadSceneImpl(ZEFGameViewModel::Instance().SceneName(), std::nullopt);
+    const Handle<SceneRoot>& current = CurrentRootScene();
+    LoadSceneImpl(ZEFGameViewModel::Instance().SceneName(), std::nullopt, current && current->IsPlaceOfPlay());
 }
 
 void SceneFlowService::Setup() {
@@ -94,8 +100,10 @@ void SceneFlowService::Setup() {
     }));
 }
 
-void SceneFlowService::LoadSceneImpl(const std::string& nextScene, std::optional<Vec2> newPosition) {
+void SceneFlowService::LoadSceneImpl(const std::string& nextScene, std::optional<Vec2> newPosition,
+                                     bool isPlaceOfPlay) {
     HudObjects::ShowCamera(false);
+    isBoundForPlay_ = isPlaceOfPlay;
     SettingsService::SaveGame();
     newPosition_ = newPosition;
     loadOnUnloadSceneName_ = nextScene;

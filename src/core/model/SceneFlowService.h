@@ -35,15 +35,19 @@ public:
     /// last holds.
     bool LoadScene(const std::string& nextScene, std::optional<Vec2> newPosition = {});
     void ReloadScene();
+    /// Whether the scene on its way, from the request until the old one is gone, is one with the hero and the HUD; true
+    /// while none is on its way.
+    bool IsBoundForPlay() const { return !loadOnUnloadSceneName_ || isBoundForPlay_; }
 
     void Setup() override;
 
 private:
     void TravelTo(const std::string& nextScene) { LoadScene(nextScene); }
-    void LoadSceneImpl(const std::string& nextScene, std::optional<Vec2> newPosition);
+    void LoadSceneImpl(const std::string& nextScene, std::optional<Vec2> newPosition, bool isPlaceOfPlay);
     void OnSceneStep(const SceneLoadingEvent& event);
 
     std::optional<std::string> loadOnUnloadSceneName_;
+    bool isBoundForPlay_ = false;
     std::optional<Vec2> newPosition_;
 };
 

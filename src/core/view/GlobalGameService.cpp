@@ -4,6 +4,7 @@
 #include "abilities/model/CreatureAbilityViewModel.h"
 #include "core/model/GameEvents.h"
 #include "core/model/HudObjects.h"
+#include "core/model/SceneFlowService.h"
 #include "core/model/SceneNames.h"
 #include "core/model/ScriptLocalization.h"
 #include "core/model/ZEFGameViewModel.h"
@@ -44,12 +45,14 @@ void SwitchFilter(const Camera& camera, bool on) {
         filter->SetEnabled(on);
 }
 
-void AdvertiseAfterBattle() {
+/// A video promises the prize wheel, which only a scene with the HUD can show; on the way to any other, the video's
+/// share of the draws brings an interstitial, which promises nothing.
+void AdvertiseAfterBattle(bool canShowWheel) {
     // Out of a hundred draws; the rest bring nothing.
     constexpr int RewardedBelow = 33;
     constexpr int InterstitialBelow = 88;
     const int draw = GameRandom().Range(0, 100);
-    if (draw < RewardedBelow)
+    if (draw < RewardedBelow && canShowWheel)
         GlobalGameService::ShowAdvertisement();
     else if (draw < InterstitialBelow)
         AppodealAdapter::Instance().ShowInterstitial();
@@ -134,7 +137,7 @@ void GlobalGameService::OnUpdate() {
 void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) {
     if (event.State == SceneState::Unloaded) {
         if (Is<BattleScene>(event.Root) && !AdvertisementDisabled)
-            AdvertiseAfterBattle();
+            AdvertiseAfterBattle(SceneFlowService::Instance().IsBoundForPlay());
         SetText("");
     } else if (event.State == SceneState::Instantiated) {
         OnSceneInstantiated(*event.Root);
