@@ -1,16 +1,20 @@
 #include "abilities/model/CreatureAbilityController.h"
 #include "core/model/HudObjects.h"
+#include "core/model/SceneNames.h"
 #include "core/model/ScriptLocalization.h"
 #include "core/model/ZEFGameViewModel.h"
 #include "core/view/GlobalGameService.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "creatures/view/EnemyView.h"
 #include "items/model/AbstractItemController.h"
+#include "items/model/InventorySlots.h"
 #include "items/model/ItemKinds.h"
 #include "kits/localization/Localization.h"
 #include "kits/widgets/GUIEffects.h"
 #include "platform/online/LocalAnalytics.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiProbe.h"
 #include "play/PlayTest.h"
 #include "quests/model/QuestViewModel.h"
 #include "support/Clicking.h"
@@ -68,13 +72,18 @@ protected:
 
     static bool IsHighlighted(std::string_view path) { return HudObjects::Find<GUIEffects>(path) != nullptr; }
 
+    static std::vector<std::string> PointedOut() {
+        std::vector<std::string> paths;
+        for (const SceneObject* object : At("_Cameras/GUI Camera/HUD").Subtree(false))
+            if (object->GetComponent<GUIEffects>())
+                paths.push_back(object->Path());
+        return paths;
+    }
+
     /// Clicks the controls that the step points out, one after another, until its hint goes.
     void ClickHighlighted() {
         const std::string hint = GlobalGameService::MessageText();
-        std::vector<std::string> highlighted;
-        for (const SceneObject* object : At("_Cameras/GUI Camera/HUD").Subtree(false))
-            if (object->GetComponent<GUIEffects>())
-                highlighted.push_back(object->Path());
+        const std::vector<std::string> highlighted = PointedOut();
         ASSERT_FALSE(highlighted.empty()) << hint;
         for (const std::string& path : highlighted)
             if (GlobalGameService::MessageText() == hint)
@@ -257,6 +266,239 @@ TEST_P(TutorialWithABackpack, PointsOutTheLootWhereverItLandsAndWaitsUntilItIsWo
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, TutorialWithABackpack, testing::Values(0, 1, 3));
+
+/// The term of each step, in the order of the steps: the step reported as "Progress" n shows the n-th.
+constexpr ScriptLocalization::Term StepTerms[] = {
+    Terms::MoveTutorial,          Terms::JumpTutorial,         Terms::LootTutorial,
+    Terms::InventoryTutorial,     Terms::SelectWeaponTutorial, Terms::EquipmentTutorial,
+    Terms::OpenAbilitiesTutorial, Terms::BuyAbilitiesTutorial, Terms::SelectAbilitiesTutorial,
+    Terms::CombatTutorial,        Terms::HealTutorial,         Terms::OpenQuestLogTutorial,
+    Terms::TalkTutorial,          Terms::OpenGameMapTutorial,  Terms::TravelTutorial};
+
+/// A player who does what the hint says, and in between anything at all: throws things away, takes them off, wears,
+/// sells and buys them, opens and closes panels, changes the language, and quits to come back. Whatever was done, the
+/// hint on show in every frame is the current step's, in the language chosen, and the village is reached.
+class RandomTutorial : public Tutorial, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    RandomTutorial() : random_(GetParam()) { Watch(); }
+
+    /// Of each new run of the game.
+    void Watch() {
+        GlobalGameService::Instance().AdvertisementDisabled = true;
+        const auto note = [this](const std::string& name, const AnalyticsData& data) {
+            if (name == "TutorialProgress")
+                step_ = std::get<int>(data.at(0).second);
+        };
+        watchers_.clear();
+        watchers_.push_back(Service<LocalAnalytics>().Recorded.Subscribe(note));
+        watchers_.push_back(App().On(Phase::FrameEnd).Subscribe([this] { CheckHint(); }));
+    }
+
+    void CheckHint() {
+        if (mismatch_ || Game().SceneName() != SceneNames::Wreckage)
+            return;
+        const std::string shown = GlobalGameService::MessageText();
+        const bool isStep = step_ >= 1 && step_ <= static_cast<int>(std::size(StepTerms));
+        if (!shown.empty() && !(isStep && shown == StepTerms[step_ - 1]()))
+            mismatch_ =
+                fmt::format("step {} shows \"{}\" in {}", step_, shown, Service<Localization>().CurrentLanguage());
+    }
+
+    template <class List>
+    auto AnyOf(const List& list) {
+        return list[random_.Range(0, static_cast<int>(std::size(list)))];
+    }
+
+    /// Runs a command that may well fail, as a player's try may: a control that is covered or gone.
+    bool Try(std::string_view commands) {
+        history_.push_back(std::string(commands));
+        try {
+            Play(commands);
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (App().IsQuitRequested())
+            ComeBack();
+        return true;
+    }
+
+    /// Clicks what the step points out; what covers it goes first.
+    void ClickPointedOut() {
+        const auto paths = PointedOut();
+        if (!paths.empty() && !Try("click " + paths.front()))
+            Try("press UICancel");
+    }
+
+    void CloseEverything() {
+        for (int press = 0; press < 4 && GameClock().TimeScale() == 0; ++press)
+            Try("press UICancel\nwait 0.1");
+    }
+
+    void Loot() {
+        CloseEverything();
+        StandAt("Wreckage/Chest");
+        Try("press Use\nwait 1.5");
+        if (Service<World>().Find("Loot")) {
+            StandAt("Loot");
+            Try("press Use");
+        }
+    }
+
+    void Fight() {
+        CloseEverything();
+        const SceneObject& guard = At("Wreckage/AlienGuard");
+        HeroObject().SetPosition(guard.Position() - Vec2{3, 0});
+        Try("press Right\nhold Fire\nwait 1.5\nrelease Fire");
+    }
+
+    void TravelToTheVillage() {
+        CloseEverything();
+        Try("click PortalButton\nwait 0.5\nclick WorldMapContent/Village");
+    }
+
+    /// What the hint says, read as a player reads it.
+    void DoWhatTheHintSays() {
+        if (GlobalGameService::MessageText().empty()) {
+            // Between two steps, or after a chain that ended early, with only the first quest and the way out left.
+            const int before = step_;
+            Try("wait 0.7");
+            if (step_ != before || !GlobalGameService::MessageText().empty() || step_ != 3)
+                return;
+            CloseEverything();
+            if (!Game().Quests[0]->Finished())
+                TalkToMrQuozi();
+            else
+                TravelToTheVillage();
+            return;
+        }
+        switch (step_) {
+        case 1:
+            Try("press Right");
+            break;
+        case 2:
+            Try("press Jump");
+            break;
+        case 3:
+            Loot();
+            break;
+        case 10:
+            Hero().CreatureEquipment()->WeaponLeft() ? Fight() : ClickPointedOut();
+            break;
+        case 11:
+            Try("press Heal");
+            break;
+        case 13:
+            CloseEverything();
+            TalkToMrQuozi();
+            break;
+        default:
+            ClickPointedOut();
+        }
+        Try("wait 0.1");
+    }
+
+    void OpenInventory() {
+        if (!HudObjects::IsOpen("Inventory"))
+            Try("click InventoryButton");
+    }
+
+    /// The backpack's slots and the equipment's, as the inventory names its buttons.
+    static std::vector<std::string> SlotNames(bool isFull) {
+        std::vector<std::string> names;
+        InventorySlots slots(Hero());
+        const auto add = [&](std::string_view name) {
+            if (!!slots.Get(name) == isFull)
+                names.push_back(std::string(name));
+        };
+        for (std::size_t slot = 0; slot < Hero().Backpack.Count(); ++slot)
+            add(InventorySlots::SlotName(slot));
+        for (const std::string_view name : InventorySlots::EquipmentNames())
+            add(name);
+        return names;
+    }
+
+    /// There is no merchant in the wreck, so the store is opened as a merchant opens it.
+    void Trade(const std::string& panel) {
+        HudObjects::Open("BuySell");
+        Try(fmt::format("click BuySell/{}Button", panel));
+        const auto full = SlotNames(true);
+        const std::string slot =
+            panel == "Buy" || full.empty() ? fmt::format("Slot{}", random_.Range(0, 30)) : AnyOf(full);
+        Try(fmt::format("click {0}/{1}\nclick {0}/DeleteButton", panel, slot));
+    }
+
+    void ComeBack() {
+        // Continue where it is offered, which it is once there is a saved hero; a new game otherwise.
+        if (App().IsQuitRequested() || random_.Chance(0.5f)) {
+            Options.Seed = random_.Next();
+            Relaunch("MainMenuScene");
+            Watch();
+        } else {
+            CloseEverything();
+            Try("press UIMenuPause\nwait 0.2\nclick MainMenuButton\nuntil MainMenuScene");
+        }
+        if (!Try("click ContinueButton\nuntil Village"))
+            Try("click NewGameButton\nuntil Starting Movie\nclick SkipButton\nuntil Wreckage");
+    }
+
+    void Meddle() {
+        const int draw = random_.Range(0, 100);
+        const auto slotsFull = SlotNames(true);
+        const auto slotsEmpty = SlotNames(false);
+        if (draw < 15) {
+            OpenInventory();
+            if (!slotsFull.empty())
+                Try(fmt::format("click Inventory/{}\nclick Inventory/DeleteButton", AnyOf(slotsFull)));
+        } else if (draw < 30) {
+            OpenInventory();
+            if (!slotsFull.empty() && !slotsEmpty.empty())
+                Try(fmt::format("click Inventory/{}\nclick Inventory/{}", AnyOf(slotsFull), AnyOf(slotsEmpty)));
+        } else if (draw < 40) {
+            OpenInventory();
+            if (!slotsFull.empty())
+                Try(fmt::format("click Inventory/{}\nclick Inventory/{}", AnyOf(slotsFull),
+                                AnyOf(InventorySlots::EquipmentNames())));
+        } else if (draw < 45) {
+            Trade("Sell");
+        } else if (draw < 50) {
+            Trade("Buy");
+        } else if (draw < 70) {
+            constexpr const char* Panels[] = {"InventoryButton", "AbilitiesButton", "QuestlogButton", "PortalButton"};
+            Try(random_.Chance(0.5f) ? std::string("press UICancel") : fmt::format("click {}", AnyOf(Panels)));
+        } else if (draw < 80) {
+            const auto& languages = Service<Localization>().Languages();
+            Service<Localization>().SetCurrentLanguage(AnyOf(languages).Name);
+        } else if (draw < 83) {
+            ComeBack();
+        } else if (const auto controls = ClickableControls(); !controls.empty()) {
+            Try("click " + AnyOf(controls));
+        }
+    }
+
+    std::string Story() const {
+        const std::size_t from = history_.size() > 30 ? history_.size() - 30 : 0;
+        return fmt::format("seed {}, step {}:\n{}", GetParam(), step_,
+                           fmt::join(history_.begin() + static_cast<std::ptrdiff_t>(from), history_.end(), "\n"));
+    }
+
+    Random random_;
+    int step_ = 0;
+    std::optional<std::string> mismatch_;
+    std::vector<std::string> history_;
+    std::vector<Subscription> watchers_;
+};
+
+TEST_P(RandomTutorial, ReachesTheVillageWithTheHintOfTheStepOnShowInEveryFrame) {
+    constexpr int Moves = 600;
+    for (int move = 0; move < Moves && Game().SceneName() != SceneNames::Village; ++move) {
+        random_.Chance(0.4f) ? Meddle() : DoWhatTheHintSays();
+        ASSERT_FALSE(mismatch_) << *mismatch_ << "\n" << Story();
+        ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << Story();
+    }
+    EXPECT_EQ(Game().SceneName(), SceneNames::Village) << Story();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTutorial, testing::Range<std::uint64_t>(1, 13));
 
 } // namespace
 } // namespace zephyrant
