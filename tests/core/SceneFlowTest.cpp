@@ -8,6 +8,7 @@
 #include "core/view/SceneHelpers.h"
 #include "creatures/model/MyCharacterViewModel.h"
 #include "kits/filters/CameraFilters.h"
+#include "kits/localization/Localization.h"
 #include "kits/mvvm/SceneManagementService.h"
 #include "platform/online/LocalAdNetwork.h"
 #include "platform/online/LocalAnalytics.h"
@@ -246,6 +247,11 @@ TEST_F(SceneFlow, AVideoAfterABattleComesOnlyOnTheWayToASceneThatCanShowItsWheel
 TEST_F(SceneFlow, ASurvivalLevelBeginsWithItsHintWhichGoesWithIt) {
     LaunchArena("<Object><SurvivalLevelSettingsListener/></Object>");
     EXPECT_EQ(GlobalGameService::MessageText(), ScriptLocalization::GUI::DefeatAllMonsters());
+    const std::string english = GlobalGameService::MessageText();
+    Service<Localization>().SetCurrentLanguage("Spanish");
+    EXPECT_NE(GlobalGameService::MessageText(), english);
+    EXPECT_EQ(GlobalGameService::MessageText(), ScriptLocalization::GUI::DefeatAllMonsters())
+        << "in the language chosen";
     Play("travel Village\nuntil Village");
     EXPECT_EQ(GlobalGameService::MessageText(), "");
 }
