@@ -81,6 +81,10 @@ std::set<NeededProgram>& NeededPrograms() {
     return needed;
 }
 
+std::string KeyOf(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+    return fmt::format("{} {} {}", vertex, fragment, defines);
+}
+
 } // namespace
 
 void ShaderPrograms::Need(std::string vertex, std::string fragment, std::string defines) {
@@ -88,8 +92,9 @@ void ShaderPrograms::Need(std::string vertex, std::string fragment, std::string 
 }
 
 void ShaderPrograms::CompileAll() {
-    for (const NeededProgram& program : NeededPrograms())
-        Link(program.Vertex, program.Fragment, program.Defines);
+    for (const auto& [vertex, fragment, defines] : NeededPrograms())
+        if (const std::string key = KeyOf(vertex, fragment, defines); !programs_.contains(key))
+            Make(key, vertex, fragment, defines);
 }
 
 bool ShaderPrograms::Exists(std::string_view fragmentShader) {
@@ -97,16 +102,21 @@ bool ShaderPrograms::Exists(std::string_view fragmentShader) {
 }
 
 unsigned ShaderPrograms::Use(std::string_view vertex, std::string_view fragment, std::string_view defines) {
-    const std::string key = fmt::format("{} {} {}", vertex, fragment, defines);
-    auto found = programs_.find(key);
-    if (found == programs_.end()) {
-        // A program that failed is kept as none, so that its fault is told once rather than in every frame.
-        found = programs_.emplace(key, GlObject()).first;
-        found->second = Link(vertex, fragment, defines);
-    }
-    if (found->second.Name() != 0)
-        glUseProgram(found->second.Name());
-    return found->second.Name();
+    const std::string key = KeyOf(vertex, fragment, defines);
+    const auto found = programs_.find(key);
+    const GlObject& program = found != programs_.end() ? found->second : Make(key, vertex, fragment, defines);
+    if (program.Name() != 0)
+        glUseProgram(program.Name());
+    return program.Name();
+}
+
+GlObject& ShaderPrograms::Make(const std::string& key, std::string_view vertex, std::string_view fragment,
+                               std::string_view defines) {
+    // A program that failed is kept as none, so that its fault is told once rather than in every frame.
+    GlObject& program = programs_.emplace(key, GlObject()).first->second;
+    Linked.Raise(key);
+    program = Link(vertex, fragment, defines);
+    return program;
 }
 
 } // namespace zephyrant

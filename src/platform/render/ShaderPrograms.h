@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Event.h"
 #include "platform/base/Strings.h"
 #include "platform/render/GlObject.h"
 
@@ -12,17 +13,24 @@ public:
 
     /// Notes a program that the game draws with, for CompileAll; may be called at static initialisation.
     static void Need(std::string vertex, std::string fragment, std::string defines = {});
-    /// Makes each program that has been noted as needed, so that a shader that is missing or cannot be compiled or
-    /// linked stops the start rather than failing whenever it is drawn with. Throws DataError with the file and the
-    /// compiler's message.
-    static void CompileAll();
+    /// Makes each program that has been noted as needed and keeps it for Use, so that a shader that is missing or
+    /// cannot be compiled or linked stops the start rather than failing whenever it is drawn with. Throws DataError
+    /// with the file and the compiler's message.
+    void CompileAll();
 
     /// Makes `vertex`.vert with `fragment`.frag current, `defines` placed before both, and returns the program's name.
     /// The first time a program cannot be made, throws DataError with the compiler's message; after that gives 0, with
     /// which the caller draws nothing.
     unsigned Use(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
 
+    /// With "<vertex> <fragment> <defines>", each time a program is linked.
+    Event<const std::string&> Linked;
+
 private:
+    /// Links the program of that key into programs_, where a failure leaves an empty one.
+    GlObject& Make(const std::string& key, std::string_view vertex, std::string_view fragment,
+                   std::string_view defines);
+
     /// An empty one for a program that could not be made.
     StringMap<GlObject> programs_;
 };

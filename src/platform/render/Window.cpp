@@ -104,7 +104,7 @@ void Window::Create(const WindowOptions& options) {
     hasVsync_ = SDL_GL_SetSwapInterval(1) == 0;
     glDisable(GL_DITHER);
     screen.GraphicsDevice = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    ShaderPrograms::CompileAll();
+    Service<ShaderPrograms>().CompileAll();
     batcher_ = std::make_unique<Batcher>();
     MeasureScreen();
 }
