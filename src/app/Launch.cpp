@@ -25,8 +25,8 @@ namespace {
 /// What every run needs is read before the first scene, so that data which cannot be loaded stops the start instead of
 /// leaving the game between two scenes: the texts, what code names, the scenes that code names and those of
 /// data/scenes, with what they name. Levels are read as they are travelled to, once the start has seen that those which
-/// code names are there; shaders are read when the window opens. The first scene is prepared last, so that its load
-/// takes what was read.
+/// code names are there; shaders are read when the window opens. The two scenes that the start loads, the first and the
+/// kernel that its root loads beside it, are kept as they were built, so that loading them builds nothing again.
 void CheckData(const std::string& firstScene) {
     Service<Typefaces>().OpenAll();
     Service<Localization>();
@@ -35,11 +35,12 @@ void CheckData(const std::string& firstScene) {
     for (const std::string& scene : ListFiles(DataPath("scenes"), ".xml"))
         scenes.insert(scene);
     for (const std::string& scene : scenes) {
-        if (World::IsLevel(scene) || scene == firstScene)
+        if (World::IsLevel(scene) || scene == firstScene || scene == SceneNames::Kernel)
             continue;
-        Service<World>().PrepareScene(scene);
+        Service<World>().PrepareScene(scene, {}, World::Trial::Destroyed);
     }
-    Service<World>().PrepareScene(firstScene, RequirePlaceToBe);
+    Service<World>().PrepareScene(SceneNames::Kernel);
+    Service<World>().PrepareScene(firstScene, RequirePlaceToBe, World::Trial::KeptBeside);
 }
 
 /// The scene's own name, in any letter case, when it is there.

@@ -1,5 +1,6 @@
 #include "platform/scene/World.h"
 
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/ComponentScheduler.h"
 #include "platform/scene/RoutineRunner.h"
 #include "platform/scene/SceneBuilder.h"
@@ -30,6 +31,13 @@ std::pair<std::string_view, std::string_view> SplitFirstStep(std::string_view pa
 
 } // namespace
 
+struct World::PreparedScene {
+    std::shared_ptr<const SceneDefinition> Definition;
+    /// Its dormant objects, in a scene that nothing else sees.
+    OpenScene Scene;
+    SceneBuilder Builder;
+};
+
 SceneObject* OpenScene::FindByPath(std::string_view path) const {
     const auto [name, rest] = SplitFirstStep(path);
     for (const auto& root : Roots)
@@ -46,6 +54,7 @@ World::World() {
         [this](bool paused) { TellRunningComponents([&](Component& component) { component.OnPause(paused); }); });
     subscriptions_ += application.Quitting.Subscribe([this] { TellRunningComponents(&Component::OnQuit); });
     subscriptions_ += application.ShuttingDown.Subscribe([this] {
+        DropPrepared();
         // An object may make another as it is destroyed.
         while (!Roots().empty()) {
             UnloadAll();
@@ -65,12 +74,12 @@ void World::LoadScene(std::string name, SceneLoad mode) {
 }
 
 void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
-    std::shared_ptr<const SceneDefinition> definition = TakePrepared(name);
-    if (!definition)
-        definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
-    OpenScene loading{name};
-    SceneBuilder builder;
-    builder.Build(definition->Objects, definition, loading);
+    std::unique_ptr<PreparedScene> prepared = TakePrepared(name);
+    if (!prepared)
+        prepared = BuildDormant(name);
+    const SceneDefinition* definition = prepared->Definition.get();
+    OpenScene& loading = prepared->Scene;
+    SceneBuilder& builder = prepared->Builder;
 
     if (mode == SceneLoad::Replace && !definition->IsPersistent)
         UnloadAll();
@@ -87,24 +96,52 @@ void World::LoadSceneNow(const std::string& name, SceneLoad mode) {
     SceneLoaded.Raise(name);
 }
 
-void World::PrepareScene(const std::string& name, const SceneCheck& check) {
-    prepared_.reset();
-    const auto definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
-    SceneBuilder::BuildTrial(definition->Objects, definition, name, [&](const OpenScene& trial) {
-        try {
-            if (check)
-                check(trial);
-        } catch (const std::exception& refusal) {
-            definition->Where.Fail(refusal.what());
-        }
+void World::PrepareScene(const std::string& name, const SceneCheck& check, Trial trial) {
+    std::unique_ptr<PreparedScene> prepared = BuildDormant(name);
+    // Unless kept for the load, destroyed again, as when the check refuses the scene.
+    const ScopeExit destroy([&] {
+        if (prepared)
+            Clear(prepared->Scene);
     });
-    preparedName_ = name;
-    prepared_ = definition;
+    try {
+        if (check)
+            check(prepared->Scene);
+    } catch (const std::exception& refusal) {
+        prepared->Definition->Where.Fail(refusal.what());
+    }
+    if (trial == Trial::Destroyed)
+        return;
+    // A refused scene leaves what was kept before: the scene chosen before it is still on its way.
+    if (trial == Trial::Kept)
+        DropPrepared();
+    else
+        DropPrepared(name);
+    prepared_.push_back(std::move(prepared));
 }
 
-std::shared_ptr<const SceneDefinition> World::TakePrepared(const std::string& name) {
-    std::shared_ptr<const SceneDefinition> prepared = std::exchange(prepared_, nullptr);
-    return prepared && preparedName_ == name ? prepared : nullptr;
+std::unique_ptr<World::PreparedScene> World::BuildDormant(const std::string& name) {
+    auto built = std::make_unique<PreparedScene>();
+    built->Definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
+    built->Scene.Name = name;
+    SceneBuilt.Raise(name);
+    built->Builder.Build(built->Definition->Objects, built->Definition, built->Scene);
+    return built;
+}
+
+std::unique_ptr<World::PreparedScene> World::TakePrepared(const std::string& name) {
+    const auto found = std::ranges::find_if(prepared_, [&](const auto& kept) { return kept->Scene.Name == name; });
+    if (found == prepared_.end())
+        return nullptr;
+    std::unique_ptr<PreparedScene> taken = std::move(*found);
+    prepared_.erase(found);
+    return taken;
+}
+
+void World::DropPrepared(std::optional<std::string_view> name) {
+    for (std::unique_ptr<PreparedScene>& kept : prepared_)
+        if (!name || kept->Scene.Name == *name)
+            Clear(std::exchange(kept, nullptr)->Scene);
+    std::erase(prepared_, nullptr);
 }
 
 void World::UnloadScene(std::string name) {

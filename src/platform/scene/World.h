@@ -38,10 +38,20 @@ public:
     /// DataError at the scene's file.
     using SceneCheck = std::function<void(const OpenScene& trial)>;
 
-    /// Reads the scene and builds it as a trial, throwing DataError where loading it would or `check` refuses it, so
-    /// that a scene that cannot be loaded is found while the open ones are still there. The next load of that scene
-    /// takes what was read.
-    void PrepareScene(const std::string& name, const SceneCheck& check = {});
+    /// What PrepareScene does with the objects that it builds.
+    enum class Trial {
+        /// Keeps them, dormant, for the next load of that scene, in place of those that it kept before.
+        Kept,
+        /// Keeps them beside those that it kept before, for scenes that are loaded one after another.
+        KeptBeside,
+        /// Destroys them again: the scene is only checked.
+        Destroyed,
+    };
+
+    /// Reads the scene and builds it dormant as a trial, throwing DataError where loading it would or `check` refuses
+    /// it, so that a scene that cannot be loaded is found while the open ones are still there. A trial that is kept is
+    /// what the next load of that scene wakes, so that it reads and builds nothing again.
+    void PrepareScene(const std::string& name, const SceneCheck& check = {}, Trial trial = Trial::Kept);
     /// At the start of the next frame, in turn with the loads.
     void UnloadScene(std::string name);
     bool IsLoaded(std::string_view name) const;
@@ -91,6 +101,9 @@ public:
 
     /// With the scene's name, after its objects have been created and enabled.
     Event<const std::string&> SceneLoaded;
+    /// With the scene's name, each time its objects are built from its data: by PrepareScene, or by a load of a scene
+    /// that was not prepared.
+    Event<const std::string&> SceneBuilt;
     Event<const std::string&> SceneUnloaded;
 
 private:
@@ -102,8 +115,15 @@ private:
         double Time;
     };
 
-    /// What PrepareScene read, when it is the scene of that name; taken once.
-    std::shared_ptr<const SceneDefinition> TakePrepared(const std::string& name);
+    /// A scene built dormant by PrepareScene, with what it was built from.
+    struct PreparedScene;
+
+    /// Reads the scene and builds its objects, dormant. Throws DataError, and then leaves nothing behind.
+    std::unique_ptr<PreparedScene> BuildDormant(const std::string& name);
+    /// What PrepareScene kept of the scene of that name; taken once.
+    std::unique_ptr<PreparedScene> TakePrepared(const std::string& name);
+    /// Destroys what PrepareScene kept: of that scene, or all.
+    void DropPrepared(std::optional<std::string_view> name = std::nullopt);
     void RunRequests();
     void UnloadNow(std::list<OpenScene>::iterator scene);
     void UnloadAll();
@@ -118,8 +138,7 @@ private:
     std::vector<std::function<void()>> requests_;
     StringMap<std::vector<SceneObject*>> tagged_;
     double loadTime_ = 0;
-    std::string preparedName_;
-    std::shared_ptr<const SceneDefinition> prepared_;
+    std::vector<std::unique_ptr<PreparedScene>> prepared_;
 
     std::vector<DoomedObject> doomedObjects_;
     /// Destroyed, but perhaps still on the call stack: freed at the end of the frame.
