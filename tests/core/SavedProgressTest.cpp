@@ -195,6 +195,16 @@ TEST_F(SavedProgressTest, DamagedRecordIsRefusedWholeAndKept) {
                    {"MyCharacter", "QuestItemViewModel", "Nothing"},
                    {"MyCharacter", "\"ItemType\":10", "\"ItemType\":0"},
                    {"MyCharacter", ", {} ]", " ]"},
+                   // One bit flipped in a member's name: the game knows no such member, and what it held would be lost.
+                   {"MyCharacter", "\"Gold\"", "\"Gomd\""},
+                   {"MyCharacter", "\"Defence\"", "\"Defenca\""},
+                   {"MyCharacter", "\"MinLevel\"", "\"MinLevem\""},
+                   {"MyCharacter", "\"WeaponLeft\"", "\"WeaponLeFt\""},
+                   {"MyCharacter", "\"Name\"", "\"Nime\""},
+                   {"MyCharacter", "\"ParryChance\"", "\"ParryChanca\""},
+                   {"MyCharacter", "\"Ability3Name\"", "\"Ability3Name\":\"Charge\", \"Ability3Name\""},
+                   {"QuestFarm1", "\"IsAvailable\"", "\"IsAvailable\":true, \"IsAvailable\""},
+                   {"QuestFarm1", "\"Progress\"", "\"Progresw\""},
                    {"QuestFarm1", "\"Progress\":1", "\"Progress\":3"},
                    {"QuestFarm1", "\"Progress\":1", "\"Progress\":-1"},
                    {"QuestMill0", "IsAvailable", "Other"}};

@@ -50,6 +50,7 @@ SavedHero::SavedHero(const SerializerStream& stream)
         SerializerStream::Refuse("Level", "is missing or below 1");
     if (backpack_.size() != MyCharacterController::BackpackSlots)
         SerializerStream::Refuse("Backpack", "has the wrong number of slots");
+    stream.RefuseUnknownMembers();
 }
 
 void SavedHero::Restore(MyCharacterViewModel& hero) const {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace zephyrant {
 
@@ -54,10 +55,15 @@ struct SerializerStream::Json {
     JsonValue Record = JsonValue::object();
     /// While writing: the nested records that this one lies in, and itself.
     std::vector<const ViewModel*> Enclosing;
+    /// While reading: the members that a reader has asked for.
+    mutable std::set<std::string, std::less<>> Asked;
 
     const JsonValue* Find(std::string_view key) const {
         const auto found = Record.find(std::string(key));
-        return found == Record.end() ? nullptr : &*found;
+        if (found == Record.end())
+            return nullptr;
+        Asked.insert(found.key());
+        return &*found;
     }
 
     void Set(std::string_view key, JsonValue value) { Record[std::string(key)] = std::move(value); }
@@ -107,14 +113,24 @@ SerializerStream::SerializerStream(SerializerStream&&) noexcept = default;
 SerializerStream::~SerializerStream() = default;
 
 SerializerStream SerializerStream::FromText(std::string_view text, Records records) {
-    const auto limitDepth = [](int depth, JsonValue::parse_event_t, JsonValue&) {
+    // The members of each object that is open, the innermost last. A member given twice was never written so, and one
+    // of its values would be lost without a word.
+    std::vector<std::set<std::string, std::less<>>> members;
+    const auto check = [&members](int depth, JsonValue::parse_event_t event, JsonValue& parsed) {
+        using Event = JsonValue::parse_event_t;
         if (depth > DeepestNesting)
             throw SerializationError("the text is nested too deeply");
+        if (event == Event::object_start)
+            members.emplace_back();
+        else if (event == Event::object_end)
+            members.pop_back();
+        else if (event == Event::key && !members.back().insert(parsed.get<std::string>()).second)
+            Refuse(parsed.get<std::string>(), "is given twice");
         return true;
     };
     SerializerStream stream;
     stream.records_ = records;
-    stream.json_->Record = JsonValue::parse(text, limitDepth, /*allow_exceptions=*/false);
+    stream.json_->Record = JsonValue::parse(text, check, /*allow_exceptions=*/false);
     if (!stream.json_->Record.is_object())
         throw SerializationError("the text is not a JSON object");
     return stream;
@@ -128,6 +144,12 @@ std::string SerializerStream::Text() const {
 
 bool SerializerStream::Has(std::string_view key) const {
     return json_->Find(key) != nullptr;
+}
+
+void SerializerStream::RefuseUnknownMembers() const {
+    for (const auto& member : json_->Record.items())
+        if (!json_->Asked.contains(member.key()))
+            Refuse(member.key(), "is not a member that the game knows");
 }
 
 void SerializerStream::Refuse(std::string_view key, std::string_view reason) {
@@ -226,6 +248,7 @@ std::shared_ptr<ViewModel> SerializerStream::ToRecord(std::string_view key, Reco
     if (!record)
         record = controller->CreateViewModel(identifier);
     record->Read(*this);
+    RefuseUnknownMembers();
     return record;
 }
 

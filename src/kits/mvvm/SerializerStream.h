@@ -19,7 +19,8 @@ public:
 /// an enumeration is its number. A nested record starts with "Identifier" and "CLRType", and an absent one is `{}`,
 /// as is a reference back to a nested record that is still being written.
 ///
-/// A missing key reads as zero, empty or null. A value of the wrong kind throws SerializationError.
+/// A missing key reads as zero, empty or null. A value of the wrong kind throws SerializationError, and so does a
+/// member given twice, or one that the reader of a nested record did not ask for: the game never writes either.
 class SerializerStream {
 public:
     /// An empty record. One that is not deep leaves out the nested records of a field table.
@@ -36,6 +37,10 @@ public:
 
     bool IsDeep() const { return isDeep_; }
     bool Has(std::string_view key) const;
+    /// After a record has been read: throws SerializationError about a member that nothing has asked for. Its class
+    /// has no such member, so the text is not one that the game wrote (a name with a letter changed), and what it
+    /// held is not in the record. Nested records are checked as they are read.
+    void RefuseUnknownMembers() const;
     /// Throws SerializationError about that key.
     [[noreturn]] static void Refuse(std::string_view key, std::string_view reason);
 

@@ -40,6 +40,7 @@ void QuestViewModel::Validate(const SerializerStream& stream) const {
     stream.Read<bool>("IsAvailable");
     if (const int progress = stream.Read<int>("Progress"); progress < 0 || progress > ConditionCount())
         SerializerStream::Refuse("Progress", "is out of range");
+    stream.RefuseUnknownMembers();
 }
 
 void QuestViewModel::Write(SerializerStream& stream) const {

@@ -166,6 +166,8 @@ TEST_F(ViewModelTest, DamagedTextIsRefused) {
                                  R"({"Inner":3})",
                                  R"({"Inner":{"CLRType":"Application"}})",
                                  R"({"Inner":{"CLRType":"crates::Barrel"}})",
+                                 R"({"Inner":{"Identifier":"in", "CLRType":"crates::Crate", "Lable":"x"}})",
+                                 R"({"Load":1, "Label":"a", "Load":2})",
                                  R"({"Inner":)" + std::string(100000, '[')};
     for (const std::string& text : texts)
         EXPECT_THROW(crate->Read(SerializerStream::FromText(text)), SerializationError) << text.substr(0, 50);
