@@ -264,6 +264,53 @@ TEST_F(SavedProgressTest, TheBackupIsTheLastReadableSaveWithOtherProgress) {
     }
 }
 
+// Only a save of other progress makes a backup: a file that the game did not write in its own form (by hand, or by an
+// earlier version) reads as the same progress that its next save writes.
+TEST_F(SavedProgressTest, WritingBackWhatWasReadMakesNoBackupInWhateverFormItWasStored) {
+    const auto moveGoldLast = [](Json& file) {
+        std::string hero = file["MyCharacter"].get<std::string>();
+        const std::regex gold(R"("Gold":(\d+), )");
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(hero, found, gold));
+        const std::string member = found[0].str();
+        hero = Replace(hero, member, "");
+        hero.insert(hero.size() - 1, ", " + member.substr(0, member.size() - 2));
+        file["MyCharacter"] = hero;
+    };
+    const struct {
+        const char* Form;
+        std::function<void(Json&)> Make;
+    } forms[] = {
+        {"a member moved", moveGoldLast},
+        {"a number given as text",
+         [](Json& file) {
+             file["MyCharacter"] = Replace(file["MyCharacter"].get<std::string>(), "\"Level\":2,", "\"Level\":\"2\",");
+         }},
+        {"a location unlocked by another number than 1", [](Json& file) { file["Lair"] = 7; }},
+    };
+    Play();
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.Form);
+        SettingsService::SaveGame();
+        Hero().AddGold(1);
+        SettingsService::SaveGame();
+        const std::string before = State();
+        Stop();
+        RewriteFile(form.Make);
+        const std::string backup = File("preferences.backup.json");
+
+        Relaunch();
+        ASSERT_TRUE(SettingsService::LoadGame());
+        ASSERT_EQ(State(), before);
+        Game().IsTutorialCompleted = true;
+        SettingsService::SaveGame();
+        EXPECT_EQ(File("preferences.backup.json"), backup);
+        Hero().AddGold(1);
+        SettingsService::SaveGame();
+        EXPECT_NE(File("preferences.backup.json"), backup) << "other progress is";
+    }
+}
+
 TEST_F(SavedProgressTest, TakingUpTheSaveBeforeKeepsEveryNewerSetting) {
     const int older = SaveTwice();
     SettingsService::SetVolume(0.25f);

@@ -28,16 +28,39 @@ struct SavedGameState {
     bool HasWarnedOfStrangers = false;
     /// Since the start, the progress is the backup's, because the newest save could not be read.
     bool IsOlderSave = false;
+    /// The progress of the file as it was loaded, and as it reads: what SaveGame would write just after the load.
+    /// Stored in another form (a member moved, a number given as text), both are the same progress.
+    struct ProgressRead {
+        Preferences::Values Stored;
+        Preferences::Values AsRead;
+    };
+    std::optional<ProgressRead> Loaded;
 };
 
 SavedGameState& State() {
     return Service<SavedGameState>();
 }
 
-void Store(std::string_view key, const ViewModel& record) {
+std::string TextOf(const ViewModel& record) {
     SerializerStream stream;
     record.Write(stream);
-    Service<Preferences>().SetString(key, stream.Text());
+    return stream.Text();
+}
+
+/// What SaveGame stores: the hero, each quest that has started, and a 1 for each unlocked location and owned ability.
+/// It deletes nothing, so the keys of the others keep what they hold.
+Preferences::Values RecordsOf(const ZEFGameViewModel& game) {
+    Preferences::Values records{{std::string(HeroKey), TextOf(*game.Player())}};
+    for (const QuestPtr& quest : game.Quests)
+        if (quest->IsAvailable() || quest->Finished() || quest->Active())
+            records[quest->Identifier] = TextOf(*quest);
+    for (const auto& location : game.GameMaps)
+        if (location->IsEnabled())
+            records[location->Name()] = 1;
+    for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache())
+        if (ability->IsPurchased())
+            records[ability->Descriptor().Name] = 1;
+    return records;
 }
 
 /// The text under a key, "0" when it holds a number, which is then refused like any other damage.
@@ -131,10 +154,23 @@ Preferences::Values ComparableProgressOf(const ZEFGameViewModel& game, const Pre
 /// never takes its place.
 void FlushProgress(const ZEFGameViewModel& game) {
     Preferences& preferences = Service<Preferences>();
+    Preferences::Values stored = ComparableProgressOf(game, preferences.Stored());
+    // Writing back what was read is no progress, in whatever form the file held it.
+    if (const auto& loaded = State().Loaded; loaded && loaded->Stored == stored)
+        stored = loaded->AsRead;
     const bool keepsOld =
-        ComparableProgressOf(game, preferences.All()) != ComparableProgressOf(game, preferences.Stored()) &&
-        CanBeRead(game, preferences.Stored());
+        ComparableProgressOf(game, preferences.All()) != stored && CanBeRead(game, preferences.Stored());
     preferences.Flush(keepsOld ? Preferences::Backup::KeepsOld : Preferences::Backup::Stays);
+}
+
+/// Just after a load of what the file holds: the progress as it was stored, and as it reads.
+void RememberWhatWasRead(const ZEFGameViewModel& game) {
+    const Preferences& preferences = Service<Preferences>();
+    if (ProgressOf(game, preferences.All()) != ProgressOf(game, preferences.Stored()))
+        return;
+    Preferences::Values asRead = RecordsOf(game);
+    asRead.merge(ProgressOf(game, preferences.Stored()));
+    State().Loaded = {ComparableProgressOf(game, preferences.Stored()), ComparableProgressOf(game, asRead)};
 }
 
 } // namespace
@@ -152,16 +188,12 @@ void SettingsService::SaveGame() {
     state.OwnsSave = true;
     state.IsOlderSave = false;
     Preferences& preferences = Service<Preferences>();
-    Store(HeroKey, *game->Player());
-    for (const QuestPtr& quest : game->Quests)
-        if (quest->IsAvailable() || quest->Finished() || quest->Active())
-            Store(quest->Identifier, *quest);
-    for (const auto& location : game->GameMaps)
-        if (location->IsEnabled())
-            preferences.SetInt(location->Name(), 1);
-    for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache())
-        if (ability->IsPurchased())
-            preferences.SetInt(ability->Descriptor().Name, 1);
+    for (const auto& [key, value] : RecordsOf(*game)) {
+        if (const int* number = std::get_if<int>(&value))
+            preferences.SetInt(key, *number);
+        else
+            preferences.SetString(key, std::get<std::string>(value));
+    }
     FlushProgress(*game);
 }
 
@@ -191,6 +223,7 @@ bool SettingsService::LoadGame() {
     for (const auto& [quest, record] : records->Quests)
         quest->Read(record);
     State().OwnsSave = true;
+    RememberWhatWasRead(game);
     return true;
 }
 
