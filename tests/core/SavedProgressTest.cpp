@@ -381,6 +381,40 @@ TEST_F(SavedProgressTest, TheBackupIsOfferedWheneverTheNewestFileGivesNoGame) {
     }
 }
 
+// The newest save lies on a share that is not mounted yet: it is whole there, so it is neither taken for a missing save
+// and rolled back to the backup, nor written over by a game made in its place.
+TEST_F(SavedProgressTest, ASaveThatCannotBeReachedIsNeitherRolledBackNorWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path cloud = Options.ProfileFolder / "cloud";
+    const int older = SaveTwice();
+    const int newest = Hero().Gold();
+    const std::string backup = File("preferences.backup.json");
+    Stop();
+    fs::create_directory(cloud);
+    fs::rename(Options.ProfileFolder / "preferences.json", cloud / "save.json");
+    fs::create_symlink("cloud/save.json", Options.ProfileFolder / "preferences.json");
+    fs::rename(cloud, Options.ProfileFolder / "away");
+
+    Relaunch();
+    EXPECT_FALSE(SettingsService::IsOlderSave());
+    EXPECT_FALSE(SettingsService::CanContinue());
+    EXPECT_NE(Hero().Gold(), older);
+    EXPECT_THAT(Store().Unreachable().string(), HasSubstr("cloud"));
+    SettingsService::ClearGame();
+    Game().IsTutorialCompleted = true;
+    Hero().AddGold(5);
+    SettingsService::SaveGame();
+    App().Quit();
+    Stop();
+    EXPECT_FALSE(fs::exists(cloud));
+    EXPECT_EQ(File("preferences.backup.json"), backup);
+
+    fs::rename(Options.ProfileFolder / "away", cloud);
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(Hero().Gold(), newest);
+}
+
 /// What must survive a player's run of saves, setting changes, new games, restarts and damage to the newest file: at
 /// every restart Continue gives the progress last saved, or, where that was lost, the one before it; and every setting
 /// is the one last chosen, or, where the newest file could not be read at all, the one kept with the save before.

@@ -149,6 +149,17 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     Service<Preferences>().BackupUnwritable.Raise("No such file or directory");
     EXPECT_THAT(notice(), testing::HasSubstr("backup of the save cannot be replaced (No such file or directory)"));
     EXPECT_TRUE(RunUntil([&] { return notice().empty(); }, 15));
+    // Too large is not a full disk.
+    Service<Preferences>().SetString("Bulk", std::string(4 << 20, 'x'));
+    EXPECT_FALSE(Service<Preferences>().Flush());
+    EXPECT_THAT(notice(), testing::HasSubstr("the save would be too large"));
+    Service<Localization>().SetCurrentLanguage("Spanish");
+    Service<Preferences>().FlushFailed.Raise();
+    EXPECT_THAT(notice(), testing::HasSubstr("demasiado grande"));
+    Service<Localization>().SetCurrentLanguage("English");
+    Service<Preferences>().DeleteKey("Bulk");
+    EXPECT_TRUE(Service<Preferences>().Flush());
+    EXPECT_TRUE(RunUntil([&] { return notice().empty(); }, 15));
 
     // What was found at the start is told until the player has acted, however long the menu takes to come up.
     Stop();
@@ -167,6 +178,13 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be read (not a regular file)"));
     Service<Preferences>().FlushFailed.Raise();
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be read"));
+
+    // Nor while it lies behind a link that leads nowhere now.
+    Stop();
+    std::filesystem::remove(Options.ProfileFolder / "preferences.json");
+    std::filesystem::create_symlink("share/preferences.json", Options.ProfileFolder / "preferences.json");
+    Relaunch("MainMenuScene");
+    EXPECT_THAT(notice(), testing::HasSubstr("share/preferences.json, which cannot be reached now"));
 
     // Nor while another running game holds the profile.
     Stop();

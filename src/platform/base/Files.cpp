@@ -106,8 +106,24 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return ReadRest(file, std::numeric_limits<std::uintmax_t>::max());
 }
 
-UnreadableFile::UnreadableFile(const fs::path& path, std::string reason)
-    : std::runtime_error(fmt::format("{}: {}", path.string(), reason)), Reason(std::move(reason)) {}
+UnreadableFile::UnreadableFile(const fs::path& path, std::string reason, fs::path unreachable)
+    : std::runtime_error(fmt::format("{}: {}", path.string(), reason)), Reason(std::move(reason)),
+      Unreachable(std::move(unreachable)) {}
+
+fs::path UnreachablePart(const fs::path& path) {
+    std::error_code unknown;
+    if (fs::exists(path, unknown) || unknown)
+        return {};
+    if (fs::is_symlink(path, unknown)) {
+        try {
+            return fs::absolute(Destination(path));
+        } catch (const fs::filesystem_error&) {
+            return fs::absolute(path);
+        }
+    }
+    const fs::path folder = fs::absolute(path).parent_path();
+    return fs::is_directory(folder, unknown) ? fs::path() : folder;
+}
 
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
     const auto fail = [&] { throw UnreadableFile(path, std::generic_category().message(errno)); };
@@ -120,9 +136,13 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t 
     // Looked at before it is opened, since opening a FIFO waits for a writer and opening a device may act on it.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        fail();
+        if (errno != ENOENT)
+            fail();
+        if (const fs::path unreachable = UnreachablePart(path); !unreachable.empty())
+            throw UnreadableFile(path,
+                                 fmt::format("{}: {}", unreachable.string(), std::generic_category().message(ENOENT)),
+                                 unreachable);
+        return std::nullopt;
     }
     check(status);
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -144,7 +164,8 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t 
 std::string WriteFileDurably(const fs::path& link, std::string_view content, const fs::path& backup) {
     const fs::path path = Destination(link);
     const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
+    if (path == link)
+        fs::create_directories(folder);
     const fs::path pending = path.string() + ".tmp";
     const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
     WriteAndSync(pending, content);

@@ -13,21 +13,30 @@ namespace zephyrant {
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// A file that is there but cannot be read, or that is not what it should be.
+/// A file that is there but cannot be read, or that is not what it should be, or that cannot be reached.
 class UnreadableFile : public std::runtime_error {
 public:
-    UnreadableFile(const std::filesystem::path& path, std::string reason);
+    UnreadableFile(const std::filesystem::path& path, std::string reason, std::filesystem::path unreachable = {});
     /// Why, without the path: "Permission denied", "not a regular file".
     std::string Reason;
+    /// For a file that cannot be reached, what is not there (see UnreachablePart); otherwise empty.
+    std::filesystem::path Unreachable;
 };
 
+/// What keeps a file that is not there from being reached: the end of its chain of links, when it is a link that
+/// leads nowhere, or the folder that would hold it, when that is not there (a disk or a shared folder that is away).
+/// Empty when the file is there, or when it is missing alone, a plain file in a folder that is there.
+std::filesystem::path UnreachablePart(const std::filesystem::path& path);
+
 /// The whole of a regular file of at most `maxBytes`, or nothing when there is no file at that path. Throws
-/// UnreadableFile when it cannot be opened or read, and for anything else at that path, or a larger file: a FIFO or a
-/// device is never read.
+/// UnreadableFile when it cannot be opened or read, or reached, and for anything else at that path, or a larger file: a
+/// FIFO or a device is never read. A link that leads nowhere is a file that cannot be reached, not a missing one: it
+/// may lead to a disk that is not there yet.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 /// Replaces a file so that a crash or a power cut at any moment leaves either the old content or the new, making its
-/// folder if need be. A link is followed, and the file that it leads to replaced. With a `backup` path, the old file is
+/// folder if need be. A link is followed, and the file that it leads to replaced; its folder is never made, for a
+/// folder that is not there is a disk or a share that is away. With a `backup` path, the old file is
 /// kept there; when it cannot be, the file is replaced all the same, the backup left as it was, and the reason
 /// returned ("No such file or directory"). A backup that leads to the file itself is left alone. Throws
 /// std::system_error or std::filesystem::filesystem_error, and then the old file is untouched.

@@ -139,6 +139,7 @@ bool Preferences::Flush(Backup backup) {
         keepsOld_ = false;
         return true;
     }
+    lastFlushFailure_ = isInUseElsewhere_ || !mayWrite_ ? FlushFailure::Refused : FlushFailure::WriteFailed;
     try {
         if (isInUseElsewhere_)
             throw std::runtime_error("another running game holds the profile");
@@ -147,9 +148,11 @@ bool Preferences::Flush(Backup backup) {
                                                           : "the file in its place cannot be read");
         const std::string text = ToText(values_);
         // The next start would refuse it, and lose every value.
-        if (text.size() > MaxFileBytes)
+        if (text.size() > MaxFileBytes) {
+            lastFlushFailure_ = FlushFailure::TooLarge;
             throw std::length_error(
                 fmt::format("it would be {} bytes, and no more than {} are read", text.size(), MaxFileBytes));
+        }
         const bool backsUp = keepsOld_ && MayReplaceBackup();
         const std::string backupFailure =
             WriteFileDurably(ProfilePath(FileName), text, backsUp ? ProfilePath(BackupName) : fs::path());
@@ -160,10 +163,17 @@ bool Preferences::Flush(Backup backup) {
         stored_ = values_;
         isDirty_ = keepsOld_ = false;
     } catch (const std::exception& error) {
+        // The disk or share that it is on may have gone away since the start.
+        if (lastFlushFailure_ == FlushFailure::WriteFailed && !UnreachableNow().empty())
+            lastFlushFailure_ = FlushFailure::Unreachable;
         Log::Warning("The preferences cannot be saved: {}", error.what());
         FlushFailed.Raise();
     }
     return !isDirty_;
+}
+
+fs::path Preferences::UnreachableNow() const {
+    return UnreachablePart(ProfilePath(FileName));
 }
 
 std::optional<Preferences::Values> Preferences::ReadBackup(Keys* dropped) const {
@@ -241,6 +251,7 @@ bool Preferences::Load(const fs::path& file) {
         Log::Warning("The preferences cannot be read and are left as they are, so nothing will be saved: {}",
                      error.what());
         readFailure_ = error.Reason;
+        unreachable_ = error.Unreachable;
         mayWrite_ = false;
         return false;
     }

@@ -15,7 +15,8 @@ namespace zephyrant {
 /// `Service<Preferences>()`. Changes reach the disk at a Flush, which the application also asks for when it quits.
 ///
 /// A damaged file is set aside and the backup is read instead, as it is when the file is missing. One that cannot be
-/// read at all is left where and as it is, and nothing is written in that run; nor is anything in a run that finds
+/// read at all, or reached (a link into a folder that is away), is left where and as it is, and nothing is written in
+/// that run; nor is anything in a run that finds
 /// another running game holding the profile. A backup that cannot be read is never written over either. A value of a
 /// kind the store does not hold is dropped alone. What the backup holds is for the caller of Flush to say: the store
 /// has no notion of which of its values are worth keeping.
@@ -53,9 +54,28 @@ public:
     bool WasDropped(std::string_view key) const { return dropped_.contains(key); }
     /// Why the file could not be read at start-up ("Permission denied"); empty when it could, or when there was none.
     const std::string& ReadFailure() const { return readFailure_; }
+    /// What kept the file from being reached at start-up, when it could not be read for that: the place that a link
+    /// leads to, or the folder, that is not there. The save may be whole there, on a disk or a share that is away, so
+    /// it is neither taken for a missing one nor rolled back to the backup, and nothing is made or written in its
+    /// place.
+    const std::filesystem::path& Unreachable() const { return unreachable_; }
     /// Whether another running game holds the profile: its values are read, but nothing is written in this run, or
     /// the two would write over each other's progress.
     bool IsInUseElsewhere() const { return isInUseElsewhere_; }
+    /// Why the last flush that failed wrote nothing.
+    enum class FlushFailure {
+        /// Nothing is written in this run: the file could not be read, or another game holds the profile.
+        Refused,
+        /// The file would be larger than it may be to be read again.
+        TooLarge,
+        /// It lies behind a link that leads nowhere now, or in a folder that is not there.
+        Unreachable,
+        /// The disk may be full or read-only.
+        WriteFailed,
+    };
+    FlushFailure LastFlushFailure() const { return lastFlushFailure_; }
+    /// What keeps the file from being reached now: where a link leads, or the folder, that is not there; or nothing.
+    std::filesystem::path UnreachableNow() const;
     Event<> FlushFailed;
     /// Raised once, with the reason, when a flush that was to keep a backup found one that cannot be read; the flush
     /// goes on without it.
@@ -96,6 +116,8 @@ private:
     bool hasToldOfBackup_ = false;
     Keys dropped_;
     std::string readFailure_;
+    std::filesystem::path unreachable_;
+    FlushFailure lastFlushFailure_ = FlushFailure::WriteFailed;
     /// False when a file could not be read, or a damaged one moved out of the way: it must not be written over.
     bool mayWrite_ = true;
     bool isInUseElsewhere_ = false;

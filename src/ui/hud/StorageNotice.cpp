@@ -15,11 +15,23 @@ void StorageNotice::OnStart() {
     Preferences& preferences = Service<Preferences>();
     // A file that cannot be read is the reason for every failed flush after it, not a full disk.
     const auto failure = [&preferences] {
+        using enum Preferences::FlushFailure;
         if (preferences.IsInUseElsewhere())
             return ScriptLocalization::Get("GUI/ProfileInUse");
-        return preferences.ReadFailure().empty()
-                   ? ScriptLocalization::Get("GUI/SaveFailed")
-                   : FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableProfile"), {preferences.ReadFailure()});
+        if (!preferences.Unreachable().empty())
+            return FillPlaceholders(ScriptLocalization::Get("GUI/UnreachableProfile"),
+                                    {preferences.Unreachable().string()});
+        if (!preferences.ReadFailure().empty())
+            return FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableProfile"), {preferences.ReadFailure()});
+        switch (preferences.LastFlushFailure()) {
+        case TooLarge:
+            return ScriptLocalization::Get("GUI/SaveTooLarge");
+        case Unreachable:
+            return FillPlaceholders(ScriptLocalization::Get("GUI/SaveUnreachable"),
+                                    {preferences.UnreachableNow().string()});
+        default:
+            return ScriptLocalization::Get("GUI/SaveFailed");
+        }
     };
     // What was found at the start may be read long after it, once the menu is up and the player looks.
     if (preferences.WasDamaged())

@@ -160,10 +160,14 @@ TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
     namespace fs = std::filesystem;
     const fs::path synced = Options.ProfileFolder / "synced";
     fs::create_directory(synced);
-    // Relative, and through a second link, as a synced folder is often reached.
+    Save(1);
+    // Moved into the synced folder, and reached from the profile through a relative link and a second one, as a
+    // synced folder often is.
+    fs::rename(File(), synced / "zephyrant.json");
     fs::create_symlink("synced", Options.ProfileFolder / "cloud");
     fs::create_symlink("cloud/zephyrant.json", File());
-    Save(1);
+    Restart();
+    ASSERT_EQ(Store().GetInt("Saved"), 1);
     Save(2);
     Restart();
     Save(3);
@@ -185,7 +189,9 @@ TEST_F(PreferencesStore, ALinkedFileIsSetAsideWhereTheLinkLeadsAndStaysLinked) {
          }},
     };
     fs::create_directory(synced);
+    std::ofstream(synced / "zephyrant.json") << "{}";
     fs::create_symlink("synced/zephyrant.json", File());
+    Restart();
     for (const auto& test : cases) {
         SCOPED_TRACE(test.What);
         Save(1);
@@ -201,6 +207,112 @@ TEST_F(PreferencesStore, ALinkedFileIsSetAsideWhereTheLinkLeadsAndStaysLinked) {
         EXPECT_FALSE(fs::exists(File(".damaged-1")));
         fs::remove(synced / "zephyrant.json.damaged-1");
     }
+}
+
+// A shared folder that is not mounted yet holds the newest save, which is whole: it is not missing, and the backup
+// is not taken up in its place, nor anything made or written where the share will come back.
+TEST_F(PreferencesStore, ASaveBehindALinkThatLeadsNowhereIsLeftAsItIsAndNothingIsWrittenThroughIt) {
+    namespace fs = std::filesystem;
+    const fs::path share = Options.ProfileFolder / "share";
+    const fs::path away = Options.ProfileFolder / "share.away";
+    const Case cases[] = {
+        {"the link's folder away", [&] { fs::rename(share, away); }},
+        {"the file that the link leads to away", [&] { fs::rename(share / "save.json", away); }},
+        {"the folder of a chain of links away",
+         [&] {
+             fs::remove(File());
+             fs::create_symlink("cloud/save.json", File());
+             fs::create_symlink("share", Options.ProfileFolder / "cloud");
+             fs::rename(share, away);
+         }},
+    };
+    fs::create_directory(share);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        Save(700);
+        Save(800);
+        fs::rename(File(), share / "save.json");
+        fs::create_symlink("share/save.json", File());
+        const auto backup = ReadFile(Options.ProfileFolder / "preferences.backup.json");
+        Stop();
+        test.Make();
+        Restart();
+        EXPECT_FALSE(Store().HasKey("Saved")) << "nothing rolled back";
+        EXPECT_FALSE(Store().IsFromBackup());
+        EXPECT_FALSE(Store().WasDamaged());
+        EXPECT_THAT(Store().Unreachable().string(), HasSubstr("save.json"));
+        EXPECT_THAT(Store().ReadFailure(), HasSubstr("No such file"));
+        Store().SetInt("Saved", 1);
+        EXPECT_FALSE(Store().Flush(Preferences::Backup::KeepsOld));
+        EXPECT_EQ(Store().LastFlushFailure(), Preferences::FlushFailure::Refused);
+        Stop();
+        EXPECT_FALSE(fs::exists(share / "save.json")) << "nothing made in its place";
+        EXPECT_EQ(ReadFile(Options.ProfileFolder / "preferences.backup.json"), backup);
+
+        // Back: the newest is read where it was.
+        if (!fs::exists(share))
+            fs::rename(away, share);
+        else
+            fs::rename(away, share / "save.json");
+        Restart();
+        EXPECT_TRUE(Store().ReadFailure().empty());
+        EXPECT_EQ(Store().GetInt("Saved"), 800);
+        Save(900);
+        EXPECT_THAT(ReadFile(share / "save.json").value_or(""), HasSubstr("900"));
+        Stop();
+        for (const fs::path& made : {File(), share / "save.json", Options.ProfileFolder / "cloud"})
+            fs::remove(made);
+        Restart();
+    }
+}
+
+// The share of the backup away: the newest is saved without a new backup, and nothing is made where the share was.
+TEST_F(PreferencesStore, ABackupBehindALinkThatLeadsNowhereIsLeftAsItIsAndTheSaveGoesOn) {
+    namespace fs = std::filesystem;
+    const fs::path share = Options.ProfileFolder / "share";
+    const fs::path backup = Options.ProfileFolder / "preferences.backup.json";
+    fs::create_directory(share);
+    Save(700);
+    Save(800);
+    fs::rename(backup, share / "backup.json");
+    fs::create_symlink("share/backup.json", backup);
+    Restart();
+    ASSERT_EQ(Store().GetInt("Saved"), 800);
+    fs::rename(share, Options.ProfileFolder / "share.away");
+    std::vector<std::string> reasons;
+    const Subscription watch =
+        Store().BackupUnreadable.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
+    Save(900);
+    Save(1000);
+    EXPECT_EQ(reasons.size(), 1u);
+    EXPECT_FALSE(fs::exists(share));
+    fs::rename(Options.ProfileFolder / "share.away", share);
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 1000);
+    EXPECT_THAT(ReadFile(backup).value_or(""), HasSubstr("700"));
+}
+
+// A share that goes away while the game runs: the save is refused and said to be out of reach, and lands there once
+// the share is back.
+TEST_F(PreferencesStore, ASaveWhoseShareGoesAwayWhileTheGameRunsIsKeptForWhenItIsBack) {
+    namespace fs = std::filesystem;
+    const fs::path share = Options.ProfileFolder / "share";
+    fs::create_directory(share);
+    Save(1);
+    fs::rename(File(), share / "save.json");
+    fs::create_symlink("share/save.json", File());
+    Restart();
+    ASSERT_EQ(Store().GetInt("Saved"), 1);
+    fs::rename(share, Options.ProfileFolder / "share.away");
+    Store().SetInt("Saved", 2);
+    EXPECT_FALSE(Store().Flush());
+    EXPECT_EQ(Store().LastFlushFailure(), Preferences::FlushFailure::Unreachable);
+    EXPECT_THAT(Store().UnreachableNow().string(), HasSubstr("share"));
+    EXPECT_FALSE(fs::exists(share));
+    fs::rename(Options.ProfileFolder / "share.away", share);
+    EXPECT_TRUE(Store().Flush());
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 2);
 }
 
 TEST_F(PreferencesStore, WhatLiesWhereTheNewFilesAreMadeIsReplacedAndNeverFollowed) {
@@ -277,9 +389,11 @@ TEST_F(PreferencesStore, ABackupThatCannotBeWrittenIsLeftAsItIsAndTheSaveGoesOn)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.What);
         const auto status = SaveAndMakeBackup(test.Make);
+        // A link that leads nowhere is a backup that cannot be reached, as one that cannot be read is.
         std::vector<std::string> reasons;
-        const Subscription watch =
-            Store().BackupUnwritable.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
+        const auto tell = [&](const std::string& reason) { reasons.push_back(reason); };
+        const Subscription watch = Store().BackupUnwritable.Subscribe(tell);
+        const Subscription watchUnreadable = Store().BackupUnreadable.Subscribe(tell);
         Save(2);
         Save(3);
         EXPECT_EQ(reasons.size(), test.IsTold ? 1u : 0u);
