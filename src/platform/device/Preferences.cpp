@@ -38,11 +38,22 @@ std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
     return std::nullopt;
 }
 
+/// Indented, for a person to read too, unless only the compact form fits: that is never longer than a file that the
+/// values were read from (but for numbers that it wrote with an exponent), so a file that was read can be written
+/// again.
 std::string ToText(const Preferences::Values& values) {
     auto json = nlohmann::json::object();
-    for (const auto& entry : values)
-        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    for (const auto& [key, value] : values) {
+        if (const float* number = std::get_if<float>(&value))
+            // The shortest decimal that reads back as this float, rather than the digits of the double it widens to.
+            json[key] = std::stod(fmt::format("{}", *number));
+        else
+            std::visit([&](const auto& held) { json[key] = held; }, value);
+    }
+    constexpr auto Replace = nlohmann::json::error_handler_t::replace;
+    if (std::string text = json.dump(2, ' ', false, Replace) + "\n"; text.size() <= MaxFileBytes)
+        return text;
+    return json.dump(-1, ' ', false, Replace) + "\n";
 }
 
 /// Renames the file to the first free "<name>.damaged-N".

@@ -148,12 +148,44 @@ TEST_F(PreferencesStore, NothingIsWrittenThatWouldBeTooLargeToReadBack) {
     EXPECT_EQ(Store().GetString("Bulk").size(), Limit - around);
 
     const Subscription watchAgain = Store().FlushFailed.Subscribe([&] { wasTold = true; });
-    Store().SetString("Bulk", std::string(Limit - around + 1, 'x'));
+    // Too large in any form, compact or indented.
+    Store().SetString("Bulk", std::string(Limit, 'x'));
     EXPECT_FALSE(Store().Flush());
     EXPECT_TRUE(wasTold);
     EXPECT_EQ(ReadFile(File()), atTheLimit);
     Restart();
     EXPECT_EQ(Store().GetString("Bulk").size(), Limit - around);
+}
+
+// Indented, a file full of stray values may be larger than may be read; it is written compactly then, and each real
+// number as short as it was read, so that what could be read can be saved again.
+TEST_F(PreferencesStore, AFileThatWasReadCanBeSavedAgain) {
+    constexpr std::size_t Limit = 4 << 20;
+    constexpr int Strays = 276'000;
+    std::string text = "{";
+    for (int key = 0; key < Strays; ++key)
+        text += fmt::format(R"("k{:06}":{},)", key, key % 2 ? "0.1" : "7");
+    text += R"("Saved":1,"Pad":")";
+    text += std::string(Limit - 10'000 - text.size(), 'x') + "\"}";
+    WriteFileDurably(File(), text);
+    Restart();
+    ASSERT_EQ(Store().GetInt("Saved"), 1);
+    ASSERT_EQ(Store().GetFloat("k000001"), 0.1f);
+    Save(2);
+    EXPECT_LE(std::filesystem::file_size(File()), Limit);
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 2);
+    EXPECT_EQ(Store().All().size(), Strays + 2u);
+    EXPECT_EQ(Store().GetFloat("k275999"), 0.1f);
+
+    // Whatever fits is indented, for a person to read.
+    Stop();
+    for (const char* name : {"preferences.json", "preferences.backup.json"})
+        std::filesystem::remove(Options.ProfileFolder / name);
+    Restart();
+    Store().SetFloat("Volume", 0.1f);
+    Save(3);
+    EXPECT_EQ(ReadFile(File()), "{\n  \"Saved\": 3,\n  \"Volume\": 0.1\n}\n");
 }
 
 TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
