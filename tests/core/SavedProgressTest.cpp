@@ -430,15 +430,27 @@ public:
         Settings Chosen;
     };
 
-    /// The newest file, replaced by a save whose progress differs, becomes the backup when it gave a game.
+    /// The newest file, replaced by a save whose progress differs, becomes the backup when it gave a game. A save
+    /// that cannot reach the newest waits in memory for the next flush that can.
     void Flush(Progress game) {
-        if (IsNewestWritten && Newest.Game != game && Newest.Game && *Newest.Game != Lost)
+        if (IsRunOutOfReach)
+            return;
+        if (!IsInReach(IsNewestLinked)) {
+            Pending = game;
+            return;
+        }
+        if (IsNewestWritten && Newest.Game != game && Newest.Game && *Newest.Game != Lost && IsInReach(IsBackupLinked))
             Backup = Newest;
         Newest = {game, Chosen};
         IsNewestWritten = true;
+        Pending.reset();
     }
 
     void FlushSettings() {
+        if (IsRunOutOfReach || !IsInReach(IsNewestLinked))
+            return;
+        if (Pending)
+            return Flush(*Pending);
         Newest.Chosen = Chosen;
         IsNewestWritten = true;
     }
@@ -446,22 +458,80 @@ public:
     /// A start after the newest file was damaged in its progress alone: the backup's progress, and the newest
     /// settings. The damaged file is set aside, so that the next flush makes no backup.
     void ProgressLost() {
-        Newest.Game = Backup ? Backup->Game : Progress(Lost);
-        IsNewestWritten = !Backup;
+        const bool hasBackup = Backup && IsInReach(IsBackupLinked);
+        Newest.Game = hasBackup ? Backup->Game : Progress(Lost);
+        IsNewestWritten = !hasBackup;
     }
 
     /// A start after the newest file was removed or cut short: what the backup holds, or nothing.
     void FileLost() {
-        Newest = Backup.value_or(File{});
+        Newest = IsInReach(IsBackupLinked) ? Backup.value_or(File{}) : File{};
         Chosen = Newest.Chosen;
         IsNewestWritten = false;
     }
+
+    /// A start. With the newest out of reach, nothing is read in that run, nor written: what it does is lost, and the
+    /// player is told so. What was not saved before the quit, for the newest was out of reach then, is lost too.
+    void Start() {
+        if (IsRunOutOfReach)
+            Chosen = Newest.Chosen;
+        Pending.reset();
+        IsRunOutOfReach = !IsInReach(IsNewestLinked);
+        if (IsRunOutOfReach)
+            Chosen = {};
+        // A backup that was out of reach when the newest was lost is offered once it is back.
+        else if (Newest.Game == Progress(Lost))
+            ProgressLost();
+    }
+
+    bool IsInReach(bool isLinked) const { return !isLinked || !IsShareAway; }
+    bool GivesGame() const { return !IsRunOutOfReach && Newest.Game && *Newest.Game != Lost; }
 
     Settings Chosen;
     File Newest;
     bool IsNewestWritten = true;
     std::optional<File> Backup;
+    /// The files may lie on a share, behind links that lead nowhere while it is away.
+    bool IsNewestLinked = false;
+    bool IsBackupLinked = false;
+    bool IsShareAway = false;
+    bool IsRunOutOfReach = false;
+    std::optional<Progress> Pending;
 };
+
+/// Moves the newest file and the backup that there are onto a share, reached from the profile through links (the newest
+/// through two); false when there is nothing to move.
+bool LinkTheSavesIntoAShare(const std::filesystem::path& profile, SavedProgressModel& model) {
+    namespace fs = std::filesystem;
+    const fs::path share = profile / "share";
+    const fs::path newest = profile / "preferences.json";
+    const fs::path backup = profile / "preferences.backup.json";
+    if (model.IsShareAway || model.IsNewestLinked || fs::symlink_status(newest).type() != fs::file_type::regular)
+        return false;
+    fs::create_directories(share);
+    fs::rename(newest, share / "save.json");
+    if (!fs::exists(profile / "cloud"))
+        fs::create_directory_symlink("share", profile / "cloud");
+    fs::create_symlink("cloud/save.json", newest);
+    model.IsNewestLinked = true;
+    if (!model.IsBackupLinked && fs::symlink_status(backup).type() == fs::file_type::regular) {
+        fs::rename(backup, share / "backup.json");
+        fs::create_symlink("share/backup.json", backup);
+        model.IsBackupLinked = true;
+    }
+    return true;
+}
+
+/// The share goes away (not mounted) or comes back, as it may while the game runs; false when there is none.
+bool MoveTheShare(const std::filesystem::path& profile, SavedProgressModel& model) {
+    const auto share = profile / "share";
+    const auto away = profile / "share.away";
+    if (!model.IsShareAway && !std::filesystem::exists(share))
+        return false;
+    std::filesystem::rename(model.IsShareAway ? away : share, model.IsShareAway ? share : away);
+    model.IsShareAway = !model.IsShareAway;
+    return true;
+}
 
 TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen) {
     using Json = nlohmann::json;
@@ -498,7 +568,8 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
         const auto check = [&] {
             SCOPED_TRACE(fmt::format("seed {}, after {}", seed, fmt::join(steps, ", ")));
             const Model::Progress& game = model.Newest.Game;
-            ASSERT_EQ(SettingsService::CanContinue(), game && *game != Model::Lost);
+            ASSERT_EQ(SettingsService::CanContinue(), model.GivesGame());
+            ASSERT_EQ(Store().Unreachable().empty(), !model.IsRunOutOfReach) << "told why nothing is saved";
             EXPECT_EQ(stored(), withDefaults(model.Chosen));
             isPlaying = false;
             if (SettingsService::CanContinue() && random.Chance(0.8f)) {
@@ -517,12 +588,13 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
             Stop();
             model.FlushSettings();
             damage();
+            model.Start();
             Relaunch();
             model.Chosen = withDefaults(model.Chosen);
             check();
         };
         const auto damageProgress = [&](const std::function<void(Json&)>& change) {
-            if (!model.Newest.Game || *model.Newest.Game == Model::Lost)
+            if (!model.Newest.Game || *model.Newest.Game == Model::Lost || !model.IsInReach(model.IsNewestLinked))
                 return;
             RewriteFile(change);
             model.ProgressLost();
@@ -560,8 +632,14 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
                 Game().IsTutorialCompleted = true;
                 Game().GameMaps[0]->IsEnabled = true;
                 isPlaying = true;
-            } else if (action < 75) {
+            } else if (action < 68) {
                 restart("restart", [] {});
+            } else if (action < 70) {
+                if (LinkTheSavesIntoAShare(Options.ProfileFolder, model))
+                    restart("the saves moved onto a share", [] {});
+            } else if (action < 75) {
+                if (MoveTheShare(Options.ProfileFolder, model))
+                    steps.push_back(model.IsShareAway ? "the share away" : "the share back");
             } else {
                 switch (random.Range(0, 5)) {
                 case 0:
@@ -571,20 +649,27 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
                     restart("the hero removed", [&] { damageProgress([](Json& file) { file.erase("MyCharacter"); }); });
                     break;
                 case 2:
+                    // The link, when the file is one: the next save is made in the profile.
                     restart("the file removed", [&] {
                         std::filesystem::remove(Options.ProfileFolder / "preferences.json");
+                        model.IsNewestLinked = false;
                         model.FileLost();
                     });
                     break;
                 case 3:
                     restart("the file cut short", [&] {
                         const auto path = Options.ProfileFolder / "preferences.json";
+                        if (!model.IsInReach(model.IsNewestLinked))
+                            return;
                         WriteFileDurably(path, ReadFile(path).value_or("").substr(0, 20));
                         model.FileLost();
                     });
                     break;
                 default:
-                    restart("a stray value", [&] { RewriteFile([](Json& file) { file["Stray"] = nullptr; }); });
+                    restart("a stray value", [&] {
+                        if (model.IsInReach(model.IsNewestLinked))
+                            RewriteFile([](Json& file) { file["Stray"] = nullptr; });
+                    });
                 }
             }
         }

@@ -63,6 +63,16 @@ fs::path Destination(fs::path path) {
     return path;
 }
 
+/// Whether a file that is not there was set aside as damaged where it was: it is missing then, not out of reach.
+bool WasSetAside(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".damaged-";
+    std::error_code noFolder;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), noFolder))
+        if (entry.path().filename().string().starts_with(prefix))
+            return true;
+    return false;
+}
+
 /// The original stays in place throughout, and the backup is at every moment a whole file.
 void BackUp(const fs::path& path, const fs::path& backup) {
     const fs::path pending = backup.string() + ".tmp";
@@ -116,7 +126,8 @@ fs::path UnreachablePart(const fs::path& path) {
         return {};
     if (fs::is_symlink(path, unknown)) {
         try {
-            return fs::absolute(Destination(path));
+            const fs::path target = fs::absolute(Destination(path));
+            return WasSetAside(target) ? fs::path() : target;
         } catch (const fs::filesystem_error&) {
             return fs::absolute(path);
         }

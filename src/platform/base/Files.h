@@ -25,7 +25,8 @@ public:
 
 /// What keeps a file that is not there from being reached: the end of its chain of links, when it is a link that
 /// leads nowhere, or the folder that would hold it, when that is not there (a disk or a shared folder that is away).
-/// Empty when the file is there, or when it is missing alone, a plain file in a folder that is there.
+/// Empty when the file is there, or when it is missing alone: a plain file in a folder that is there, or a linked one
+/// that was set aside as damaged (SetAsideAsDamaged) where the link leads.
 std::filesystem::path UnreachablePart(const std::filesystem::path& path);
 
 /// The whole of a regular file of at most `maxBytes`, or nothing when there is no file at that path. Throws

@@ -232,6 +232,11 @@ TEST_F(PreferencesStore, ALinkedFileIsSetAsideWhereTheLinkLeadsAndStaysLinked) {
         test.Make();
         Restart();
         ASSERT_EQ(Store().GetInt("Saved"), 1);
+        // Stopped before the file in its place is written, the link leads nowhere; but it was set aside, not taken
+        // away, so the backup is taken up again.
+        Stop();
+        Restart();
+        ASSERT_EQ(Store().GetInt("Saved"), 1);
         Save(3);
         EXPECT_TRUE(fs::is_symlink(File()));
         EXPECT_THAT(ReadFile(synced / "zephyrant.json").value_or(""), HasSubstr("\"Saved\": 3"));
