@@ -6,6 +6,7 @@
 #include "services/advertising/Consent.h"
 #include "support/JsonFiles.h"
 
+#include <fstream>
 #include <regex>
 
 namespace zephyrant {
@@ -97,6 +98,103 @@ protected:
         for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache())
             state += fmt::format(" {:d}{:d}", ability->IsPurchased(), ability->IsEnabled());
         return state;
+    }
+
+    /// Where the record stored under a key lies in the text of the file: its escaped text, between the quotes.
+    static std::pair<std::size_t, std::size_t> PlaceOf(const std::string& file, std::string_view key) {
+        const std::size_t start = file.find(fmt::format("\"{}\": \"", key)) + key.size() + 5;
+        std::size_t end = start;
+        while (file[end] != '"')
+            end += file[end] == '\\' ? 2 : 1;
+        return {start, end};
+    }
+
+    /// The members' names in a record's escaped text, as where each lies in the file and what it is.
+    static std::map<std::size_t, std::string> MemberNames(const std::string& file,
+                                                          std::pair<std::size_t, std::size_t> place) {
+        std::map<std::size_t, std::string> names;
+        for (std::size_t end = file.find(R"(\":)", place.first); end < place.second;
+             end = file.find(R"(\":)", end + 1)) {
+            const std::size_t start = file.rfind(R"(\")", end - 1) + 2;
+            names[start] = file.substr(start, end - start);
+        }
+        return names;
+    }
+
+    /// The bytes of a record's own members in the file, with the braces around them but none of its nested records:
+    /// that of the record under `key`, or of the first one nested in it under `nested`.
+    static std::vector<std::size_t> OwnBytes(const std::string& file, std::string_view key,
+                                             std::string_view nested = {}) {
+        auto [start, end] = PlaceOf(file, key);
+        if (!nested.empty())
+            start = file.find(fmt::format(R"(\"{}\":{{)", nested), start) + nested.size() + 4;
+        std::vector<std::size_t> own;
+        for (int depth = 0; start < end; ++start) {
+            depth += file[start] == '{';
+            if (depth == 1)
+                own.push_back(start);
+            depth -= file[start] == '}';
+            if (depth == 0 && !own.empty())
+                break;
+        }
+        return own;
+    }
+
+    /// One bit flipped in each of those bytes of the record under `key` in the newest file, a start for each: the game
+    /// tells the player that the save is damaged and keeps the damaged file, or reads a record that the game could have
+    /// written, whose members it all knows. Either way a quit with no progress made replaces no backup, and the sound
+    /// backup stays. What a flip in a value makes of it (a digit of the gold changed) cannot be told from a real save.
+    void FlipABitOfEach(std::string_view key, const std::vector<std::size_t>& bytes, Random& random) {
+        namespace fs = std::filesystem;
+        App().Quit();
+        Stop();
+        const fs::path newest = Options.ProfileFolder / "preferences.json";
+        const fs::path backup = Options.ProfileFolder / "preferences.backup.json";
+        const std::string sound = File("preferences.json");
+        const std::string older = File("preferences.backup.json");
+        ASSERT_FALSE(older.empty());
+        const auto names = MemberNames(sound, PlaceOf(sound, key));
+        // The slots of abilities that are empty are left out.
+        std::set<std::string> known = {"Ability1Name", "Ability2Name", "Ability3Name", "Ability4Name"};
+        for (const auto& entry : names)
+            known.insert(entry.second);
+        for (const std::size_t at : bytes) {
+            if (testing::Test::HasFatalFailure())
+                return;
+            std::string flipped = sound;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << random.Range(0, 8)));
+            SCOPED_TRACE(fmt::format("{} flipped: {}", key, flipped.substr(at - 20, 40)));
+            std::ofstream(newest, std::ios::binary | std::ios::trunc) << flipped;
+            Relaunch();
+            const bool isTold = Store().WasDamaged() || SettingsService::IsOlderSave() ||
+                                (SettingsService::HasSavedGame() && !SettingsService::CanContinue());
+            if (!isTold) {
+                const auto after = names.upper_bound(at);
+                const auto name = after == names.begin() ? names.end() : std::prev(after);
+                const bool isInName = name != names.end() && at < name->first + name->second.size();
+                EXPECT_TRUE(!isInName || known.contains(flipped.substr(name->first, name->second.size())))
+                    << "a member that the game does not know read as sound";
+                ASSERT_TRUE(SettingsService::LoadGame());
+                Game().IsTutorialCompleted = true;
+            } else if (SettingsService::CanContinue()) {
+                ASSERT_TRUE(SettingsService::LoadGame());
+                Game().IsTutorialCompleted = true;
+            }
+            App().Quit();
+            Stop();
+            EXPECT_TRUE(File("preferences.backup.json") == older) << "the sound backup stays";
+            bool isKept = !isTold;
+            for (const auto& entry : fs::directory_iterator(Options.ProfileFolder)) {
+                if (entry.path().string().find(".damaged-") == std::string::npos)
+                    continue;
+                isKept |= ReadFile(entry.path()) == flipped;
+                fs::remove(entry.path());
+            }
+            EXPECT_TRUE(isKept) << "a damaged save is kept";
+            std::ofstream(newest, std::ios::binary | std::ios::trunc) << sound;
+            std::ofstream(backup, std::ios::binary | std::ios::trunc) << older;
+        }
+        Relaunch();
     }
 };
 
@@ -680,6 +778,17 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
             std::filesystem::remove_all(entry.path());
         Relaunch();
     }
+
+    // A backup, and a newest save of other progress, each byte of whose records is then damaged in turn.
+    Random random(7);
+    Play();
+    SettingsService::SaveGame();
+    Hero().AddGold(10'777);
+    SettingsService::SaveGame();
+    const std::string file = File("preferences.json");
+    for (const auto& [key, nested] :
+         {std::pair{"QuestFarm1", ""}, std::pair{"MyCharacter", ""}, std::pair{"MyCharacter", "WeaponLeft"}})
+        FlipABitOfEach(key, OwnBytes(file, key, nested), random);
 }
 
 } // namespace zephyrant
