@@ -155,8 +155,9 @@ bool Preferences::Flush(Backup backup) {
         if (isInUseElsewhere_)
             throw std::runtime_error("another running game holds the profile");
         if (!mayWrite_)
-            throw std::runtime_error(readFailure_.empty() ? "a damaged file is in the way"
-                                                          : "the file in its place cannot be read");
+            throw std::runtime_error(readFailure_.empty()   ? "a damaged file is in the way"
+                                     : unreachable_.empty() ? "the file in its place cannot be read"
+                                                            : "the file in its place cannot be reached");
         const std::string text = ToText(values_);
         // The next start would refuse it, and lose every value.
         if (text.size() > MaxFileBytes) {
