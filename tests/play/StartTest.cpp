@@ -14,7 +14,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
 
-/// How many times each scene is built and each shader program linked, from the launch on.
+/// How many times each scene is built, each shader program linked and each shader compiled, from the launch on.
 class Start : public PlayTest {
 protected:
     void Count() {
@@ -23,6 +23,8 @@ protected:
         countBuilds_ = Service<World>().SceneBuilt.Subscribe([this](const std::string& scene) { ++Builds[scene]; });
         countLinks_ =
             Service<ShaderPrograms>().Linked.Subscribe([this](const std::string& program) { ++Links[program]; });
+        countCompiles_ =
+            Service<ShaderPrograms>().Compiled.Subscribe([this](const std::string& shader) { ++Compiles[shader]; });
     }
 
     /// Draws a few frames, as the game's window does from its opening on.
@@ -35,10 +37,12 @@ protected:
 
     std::map<std::string, int> Builds;
     std::map<std::string, int> Links;
+    std::map<std::string, int> Compiles;
 
 private:
     Subscription countBuilds_;
     Subscription countLinks_;
+    Subscription countCompiles_;
 };
 
 // The start check builds what the start loads and links what it draws with; the start then uses that.
@@ -56,6 +60,17 @@ TEST_F(Start, BuildsEachSceneAndLinksEachShaderProgramOnce) {
         EXPECT_THAT(Links, Not(IsEmpty()));
         EXPECT_THAT(Links, Each(Pair(testing::_, 1)));
     }
+}
+
+// Programs that share a file with the same defines, as every material shares its vertex shader, share its compiled
+// shader.
+TEST_F(Start, CompilesEachShaderOnceForAllProgramsThatShareIt) {
+    Count();
+    Launch("Village");
+    Draw();
+    EXPECT_THAT(Compiles, Contains(Pair(testing::StartsWith("shaders/Picture.vert "), 1)));
+    EXPECT_THAT(Compiles, Each(Pair(testing::_, 1)));
+    EXPECT_LT(Compiles.size(), 2 * Links.size());
 }
 
 // What the travel's check builds is what arrives.

@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 
 #include <GLES3/gl3.h>
+#include <optional>
 #include <set>
 
 namespace zephyrant {
@@ -17,7 +18,7 @@ std::string_view FirstLine(std::string_view log) {
     return Trim(log.substr(0, log.find('\n')));
 }
 
-/// The caller deletes the shader, which lives on in a program that it is attached to.
+/// The caller deletes the shader, which lives on in the programs that it is attached to.
 GLuint Compile(GLenum stage, const std::string& file, std::string_view defines) {
     const auto body = ReadFile(DataPath(file));
     if (!body)
@@ -39,18 +40,13 @@ GLuint Compile(GLenum stage, const std::string& file, std::string_view defines) 
     return shader;
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
-    const GLuint shader = Compile(stage, file, defines);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-GlObject Link(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+GlObject Link(std::string_view vertex, std::string_view fragment, std::string_view defines,
+              ShaderPrograms::CompiledShaders& shaders) {
     GlObject program(GlObject::Kind::Program);
     const std::string vertexFile = fmt::format("shaders/{}.vert", vertex);
     const std::string fragmentFile = fmt::format("shaders/{}.frag", fragment);
-    Attach(program.Name(), GL_VERTEX_SHADER, vertexFile, defines);
-    Attach(program.Name(), GL_FRAGMENT_SHADER, fragmentFile, defines);
+    glAttachShader(program.Name(), shaders.Get(GL_VERTEX_SHADER, vertexFile, defines));
+    glAttachShader(program.Name(), shaders.Get(GL_FRAGMENT_SHADER, fragmentFile, defines));
     glLinkProgram(program.Name());
     GLint linked = 0;
     glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
@@ -91,10 +87,28 @@ void ShaderPrograms::Need(std::string vertex, std::string fragment, std::string 
     NeededPrograms().insert({std::move(vertex), std::move(fragment), std::move(defines)});
 }
 
+ShaderPrograms::CompiledShaders::CompiledShaders(Event<const std::string&>& compiled) : compiled_(compiled) {}
+
+ShaderPrograms::CompiledShaders::~CompiledShaders() {
+    // Each lives on in the programs that it is attached to.
+    for (const auto& [key, shader] : shaders_)
+        glDeleteShader(shader);
+}
+
+unsigned ShaderPrograms::CompiledShaders::Get(unsigned stage, const std::string& file, std::string_view defines) {
+    const std::string key = fmt::format("{} {}", file, defines);
+    if (const auto found = shaders_.find(key); found != shaders_.end())
+        return found->second;
+    compiled_.Raise(key);
+    return shaders_.emplace(key, Compile(stage, file, defines)).first->second;
+}
+
 void ShaderPrograms::CompileAll() {
+    // Programs share a stage with the same file and defines, such as the vertex shader of every material.
+    CompiledShaders shaders(Compiled);
     for (const auto& [vertex, fragment, defines] : NeededPrograms())
         if (const std::string key = KeyOf(vertex, fragment, defines); !programs_.contains(key))
-            Make(key, vertex, fragment, defines);
+            Make(key, vertex, fragment, defines, shaders);
 }
 
 bool ShaderPrograms::Exists(std::string_view fragmentShader) {
@@ -104,18 +118,20 @@ bool ShaderPrograms::Exists(std::string_view fragmentShader) {
 unsigned ShaderPrograms::Use(std::string_view vertex, std::string_view fragment, std::string_view defines) {
     const std::string key = KeyOf(vertex, fragment, defines);
     const auto found = programs_.find(key);
-    const GlObject& program = found != programs_.end() ? found->second : Make(key, vertex, fragment, defines);
+    std::optional<CompiledShaders> shaders;
+    const GlObject& program =
+        found != programs_.end() ? found->second : Make(key, vertex, fragment, defines, shaders.emplace(Compiled));
     if (program.Name() != 0)
         glUseProgram(program.Name());
     return program.Name();
 }
 
 GlObject& ShaderPrograms::Make(const std::string& key, std::string_view vertex, std::string_view fragment,
-                               std::string_view defines) {
+                               std::string_view defines, CompiledShaders& shaders) {
     // A program that failed is kept as none, so that its fault is told once rather than in every frame.
     GlObject& program = programs_.emplace(key, GlObject()).first->second;
     Linked.Raise(key);
-    program = Link(vertex, fragment, defines);
+    program = Link(vertex, fragment, defines, shaders);
     return program;
 }
 

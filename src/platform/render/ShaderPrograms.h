@@ -25,11 +25,31 @@ public:
 
     /// With "<vertex> <fragment> <defines>", each time a program is linked.
     Event<const std::string&> Linked;
+    /// With "shaders/<file>.vert <defines>" or ".frag", each time a shader is compiled.
+    Event<const std::string&> Compiled;
+
+    /// The shaders of programs that are linked together, so that each file with its defines is compiled once. They are
+    /// deleted with this: the programs that they are attached to keep them.
+    class CompiledShaders {
+    public:
+        explicit CompiledShaders(Event<const std::string&>& compiled);
+        CompiledShaders(const CompiledShaders&) = delete;
+        CompiledShaders& operator=(const CompiledShaders&) = delete;
+        ~CompiledShaders();
+
+        /// Compiles the file, `defines` placed before it, at its first call. Throws DataError with the compiler's
+        /// message.
+        unsigned Get(unsigned stage, const std::string& file, std::string_view defines);
+
+    private:
+        Event<const std::string&>& compiled_;
+        StringMap<unsigned> shaders_;
+    };
 
 private:
     /// Links the program of that key into programs_, where a failure leaves an empty one.
-    GlObject& Make(const std::string& key, std::string_view vertex, std::string_view fragment,
-                   std::string_view defines);
+    GlObject& Make(const std::string& key, std::string_view vertex, std::string_view fragment, std::string_view defines,
+                   CompiledShaders& shaders);
 
     /// An empty one for a program that could not be made.
     StringMap<GlObject> programs_;
