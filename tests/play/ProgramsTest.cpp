@@ -149,6 +149,17 @@ TEST_F(Programs, AStopSignalEndsAPlaytestInTheMiddleOfALongWait) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+// Started with nohup, or by a shell that ignores it for its background jobs, the game is meant to outlive its terminal.
+TEST_F(Programs, AHangUpThatWasIgnoredAtTheStartStaysIgnored) {
+    const std::string script = R"(printf 'state\nwait 100000' | nohup ./playtest - >"$PROFILE/started" 2>&1 & game=$!
+        for i in $(seq 300); do grep -qs scene "$PROFILE/started" && break; sleep 0.1; done
+        kill -HUP $game; sleep 1
+        kill -0 $game && echo runs on
+        kill -TERM $game; wait $game)";
+    EXPECT_EQ(Run(script), 0) << Output;
+    EXPECT_THAT(Output, HasSubstr("runs on"));
+}
+
 TEST_F(Programs, TheSameSeedAndScriptGiveTheSameRun) {
     const std::string fight = "printf 'until Spaceship\\nhold Right\\nhold Fire\\nwait 4\\npress Jump\\nwait "
                               "6\\nstate' | ./playtest --scene Spaceship --seed 5 -";
