@@ -1,7 +1,9 @@
 #include "core/model/SettingsService.h"
 #include "kits/localization/Localization.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/ProfileLock.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -189,7 +191,8 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     // Nor while another running game holds the profile.
     Stop();
     std::filesystem::remove(Options.ProfileFolder / "preferences.json");
-    const int other = ::open((Options.ProfileFolder / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // What the other holds: the lock on the profile folder.
+    const int other = ::open(Options.ProfileFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     Relaunch("MainMenuScene");
     RunSeconds(15);
@@ -197,6 +200,16 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     Service<Preferences>().FlushFailed.Raise();
     EXPECT_THAT(notice(), testing::HasSubstr("Another running game"));
     ::close(other);
+
+    // Nor where the profile cannot be locked at all.
+    Stop();
+    ProfileLock::LockFolder = [](int, int) { return errno = ENOLCK, -1; };
+    const ScopeExit restore([] { ProfileLock::LockFolder = ::flock; });
+    Relaunch("MainMenuScene");
+    RunSeconds(15);
+    EXPECT_THAT(notice(), testing::HasSubstr("cannot be locked (No locks available)"));
+    Service<Preferences>().FlushFailed.Raise();
+    EXPECT_THAT(notice(), testing::HasSubstr("cannot be locked"));
 }
 
 TEST_F(MainMenuTest, WhatIsSaidOfTheSaveLiesUnderContinueAndCanBeRead) {

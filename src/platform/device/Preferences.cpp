@@ -2,12 +2,9 @@
 
 #include "platform/base/Application.h"
 #include "platform/base/Files.h"
+#include "platform/device/ProfileLock.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <limits>
 
@@ -19,8 +16,6 @@ namespace {
 
 constexpr std::string_view FileName = "preferences.json";
 constexpr std::string_view BackupName = "preferences.backup.json";
-/// Held by the running game, so that a second one started on the same profile does not write over its progress.
-constexpr std::string_view LockName = "preferences.lock";
 /// Bytes. A save takes a few KiB; anything near this is not one.
 constexpr std::uintmax_t MaxFileBytes = 4 << 20;
 
@@ -83,18 +78,34 @@ std::optional<Preferences::Values> ReadBackupFile(Preferences::Keys* dropped, bo
     }
 }
 
+/// `theirs`, with every value that was set, changed or deleted in `ours` since `base` changed so.
+Preferences::Values WithChanges(Preferences::Values theirs, const Preferences::Values& base,
+                                const Preferences::Values& ours) {
+    const auto change = [&](const std::string& key) {
+        const auto was = base.find(key);
+        const auto is = ours.find(key);
+        const bool isSame =
+            (was == base.end()) == (is == ours.end()) && (is == ours.end() || is->second == was->second);
+        if (isSame)
+            return;
+        if (is == ours.end())
+            theirs.erase(key);
+        else
+            theirs.insert_or_assign(key, is->second);
+    };
+    for (const auto& entry : base)
+        change(entry.first);
+    for (const auto& entry : ours)
+        if (!base.contains(entry.first))
+            change(entry.first);
+    return theirs;
+}
+
 } // namespace
 
-Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe([this] { Flush(); })) {
-    std::error_code noFolder;
-    fs::create_directories(ProfilePath(""), noFolder);
-    // Where no lock can be made (a read-only folder), nothing can be written anyway.
-    lock_ = ::open(ProfilePath(LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        Log::Warning("Another running game holds the profile, so nothing will be saved in this one");
-        isInUseElsewhere_ = true;
-        mayWrite_ = false;
-    }
+Preferences::Preferences()
+    : lock_(Service<ProfileLock>()), holdsProfile_(lock_.IsHeld()),
+      flushing_(Application::Current().Flushing.Subscribe([this] { Flush(); })) {
     if (Load(ProfilePath(FileName))) {
         stored_ = values_;
         return;
@@ -107,15 +118,19 @@ Preferences::Preferences() : flushing_(Application::Current().Flushing.Subscribe
         Log::Warning("The preferences have been restored from {}", BackupName);
         values_ = std::move(*backup);
         isFromBackup_ = isDirty_ = true;
-    } else if (isBackupDamaged && !isInUseElsewhere_) {
+    } else if (isBackupDamaged && holdsProfile_) {
         // Kept for whoever can mend it, rather than replaced by the next save.
         SetAside(ProfilePath(BackupName));
     }
 }
 
-Preferences::~Preferences() {
-    if (lock_ >= 0)
-        ::close(lock_);
+bool Preferences::IsInUseElsewhere() const {
+    return !holdsProfile_ && lock_.IsHeldElsewhere();
+}
+
+const std::string& Preferences::LockFailure() const {
+    static const std::string none;
+    return holdsProfile_ ? none : lock_.Failure();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -145,15 +160,19 @@ void Preferences::DeleteKey(std::string_view key) {
 
 bool Preferences::Flush(Backup backup) {
     keepsOld_ |= backup == Backup::KeepsOld;
+    if (!holdsProfile_ && lock_.Hold())
+        TakeOver();
     if (!isDirty_) {
         // Nothing differs from the file, so it is not replaced.
         keepsOld_ = false;
         return true;
     }
-    lastFlushFailure_ = isInUseElsewhere_ || !mayWrite_ ? FlushFailure::Refused : FlushFailure::WriteFailed;
+    lastFlushFailure_ = !holdsProfile_ || !mayWrite_ ? FlushFailure::Refused : FlushFailure::WriteFailed;
     try {
-        if (isInUseElsewhere_)
-            throw std::runtime_error("another running game holds the profile");
+        if (!holdsProfile_)
+            throw std::runtime_error(lock_.Failure().empty()
+                                         ? "another running game holds the profile"
+                                         : fmt::format("the profile cannot be locked: {}", lock_.Failure()));
         if (!mayWrite_)
             throw std::runtime_error(readFailure_.empty()   ? "a damaged file is in the way"
                                      : unreachable_.empty() ? "the file in its place cannot be read"
@@ -209,7 +228,10 @@ bool Preferences::MayReplaceBackup() {
 void Preferences::SetAsideFor(Values values) {
     const fs::path file = ProfilePath(FileName);
     std::error_code unreadable;
-    if (!isInUseElsewhere_ && fs::exists(file, unreadable)) {
+    if (!holdsProfile_)
+        // Unless another game has replaced it by then.
+        setsAsideOnceHeld_ = true;
+    else if (fs::exists(file, unreadable)) {
         mayWrite_ &= SetAside(file);
         stored_.clear();
     }
@@ -267,6 +289,8 @@ bool Preferences::Load(const fs::path& file) {
         mayWrite_ = false;
         return false;
     }
+    if (!holdsProfile_)
+        readText_ = text;
     if (!text)
         return false;
     if (auto values = Parse(*text, &dropped_)) {
@@ -274,9 +298,55 @@ bool Preferences::Load(const fs::path& file) {
         return true;
     }
     wasDamaged_ = true;
-    // The other game may be about to replace it.
-    mayWrite_ &= !isInUseElsewhere_ && SetAside(file);
+    if (holdsProfile_)
+        mayWrite_ &= SetAside(file);
+    else
+        // The other game may replace it before this one holds the profile.
+        setsAsideOnceHeld_ = true;
     return false;
+}
+
+void Preferences::TakeOver() {
+    holdsProfile_ = true;
+    if (!mayWrite_)
+        return;
+    const fs::path file = ProfilePath(FileName);
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFile(file, MaxFileBytes);
+    } catch (const UnreadableFile& error) {
+        Log::Warning("The preferences cannot be read any longer and are left as they are, so nothing will be saved: {}",
+                     error.what());
+        readFailure_ = error.Reason;
+        unreachable_ = error.Unreachable;
+        mayWrite_ = false;
+        return;
+    }
+    const bool isAsRead = text == readText_;
+    readText_.reset();
+    if (isAsRead && text && setsAsideOnceHeld_) {
+        mayWrite_ &= SetAside(file);
+        stored_.clear();
+        isDirty_ = true;
+    }
+    // Where the file is gone, nothing on the disk can be lost by writing this run's values.
+    if (isAsRead || !text)
+        return;
+    auto onDisk = Parse(*text);
+    if (!onDisk) {
+        mayWrite_ &= SetAside(file);
+        stored_.clear();
+        isDirty_ = true;
+        return;
+    }
+    Log::Warning(
+        "Another game has saved since this one started; its values are kept where this one did not change them");
+    const Values read = std::exchange(stored_, std::move(*onDisk));
+    values_ = WithChanges(stored_, read, values_);
+    Backup keeps = Backup::Stays;
+    ChangedElsewhere.Raise(read, keeps);
+    keepsOld_ = keeps == Backup::KeepsOld;
+    isDirty_ = values_ != stored_;
 }
 
 } // namespace zephyrant

@@ -11,20 +11,26 @@
 
 namespace zephyrant {
 
+class ProfileLock;
+
 /// The key-value store of settings and saved progress, `preferences.json` in the profile folder:
 /// `Service<Preferences>()`. Changes reach the disk at a Flush, which the application also asks for when it quits.
 ///
 /// A damaged file is set aside and the backup is read instead, as it is when the file is missing. One that cannot be
 /// read at all, or reached (a link into a folder that is away), is left where and as it is, and nothing is written in
-/// that run; nor is anything in a run that finds
-/// another running game holding the profile. A backup that cannot be read is never written over either. A value of a
-/// kind the store does not hold is dropped alone. What the backup holds is for the caller of Flush to say: the store
-/// has no notion of which of its values are worth keeping.
+/// that run. Nothing is written either while the run does not hold the profile (ProfileLock): every flush tries to take
+/// it, and one that does reads the file again and writes this run's changes over what another game may have saved
+/// since. A backup that cannot be read is never written over either. A value of a kind the store does not hold is
+/// dropped alone. What the backup holds is for the caller of Flush to say: the store has no notion of which of its
+/// values are worth keeping.
 class Preferences {
 public:
-    /// Locks the profile for this run, or finds it locked by another running game.
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// Reads the file, and takes the profile for this run unless another running game holds it.
     Preferences();
-    ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
@@ -59,12 +65,15 @@ public:
     /// it is neither taken for a missing one nor rolled back to the backup, and nothing is made or written in its
     /// place.
     const std::filesystem::path& Unreachable() const { return unreachable_; }
-    /// Whether another running game holds the profile: its values are read, but nothing is written in this run, or
-    /// the two would write over each other's progress.
-    bool IsInUseElsewhere() const { return isInUseElsewhere_; }
+    /// Whether another running game held the profile at the last try: its values are read, but nothing is written
+    /// until this run holds it, or the two would write over each other's progress.
+    bool IsInUseElsewhere() const;
+    /// Why the profile cannot be locked, other than another game holding it ("No locks available"): nothing is
+    /// written then either. Empty once this run holds it.
+    const std::string& LockFailure() const;
     /// Why the last flush that failed wrote nothing.
     enum class FlushFailure {
-        /// Nothing is written in this run: the file could not be read, or another game holds the profile.
+        /// Nothing is written: the file could not be read, or the profile is not this run's (for now).
         Refused,
         /// The file would be larger than it may be to be read again.
         TooLarge,
@@ -77,6 +86,11 @@ public:
     /// What keeps the file from being reached now: where a link leads, or the folder, that is not there; or nothing.
     std::filesystem::path UnreachableNow() const;
     Event<> FlushFailed;
+    /// Raised when this run takes the profile over and finds that another game has saved since this run read the
+    /// file, with the values read then. By then Stored() is what the file holds now, and All() is that with every
+    /// value this run set or deleted since; a subscriber may change All() before it is written, and say whether the
+    /// file it replaces becomes the backup (Stays unless it says so).
+    Event<const Values&, Backup&> ChangedElsewhere;
     /// Raised once, with the reason, when a flush that was to keep a backup found one that cannot be read; the flush
     /// goes on without it.
     Event<const std::string&> BackupUnreadable;
@@ -84,16 +98,13 @@ public:
     /// left as it was.
     Event<const std::string&> BackupUnwritable;
 
-    using Value = std::variant<int, float, std::string>;
-    using Values = std::map<std::string, Value, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
     /// Nothing unless the text is one JSON object. A member that is not a number or a string that the store holds is
     /// left out, with a warning, and its key added to `dropped`.
     static std::optional<Values> Parse(std::string_view text, Keys* dropped = nullptr);
 
     /// The values in use, flushed or not.
     const Values& All() const { return values_; }
-    /// The values that the file holds now: as read at start-up or last flushed.
+    /// The values that the file holds now: as read at start-up, or when the profile was taken over, or last flushed.
     const Values& Stored() const { return stored_; }
     /// The backup's values; nothing when there is none, or it is damaged or cannot be read.
     std::optional<Values> ReadBackup(Keys* dropped = nullptr) const;
@@ -104,6 +115,8 @@ public:
 private:
     void Set(std::string_view key, Value value);
     bool Load(const std::filesystem::path& file);
+    /// Once the profile is this run's after it started without it: takes in what another game has saved since.
+    void TakeOver();
     /// Whether the flush may replace the backup: it is missing, or a file that can be read. Says why not, once.
     bool MayReplaceBackup();
 
@@ -120,9 +133,13 @@ private:
     FlushFailure lastFlushFailure_ = FlushFailure::WriteFailed;
     /// False when a file could not be read, or a damaged one moved out of the way: it must not be written over.
     bool mayWrite_ = true;
-    bool isInUseElsewhere_ = false;
-    /// The open lock file, -1 for none.
-    int lock_ = -1;
+    ProfileLock& lock_;
+    bool holdsProfile_;
+    /// The file as read at start-up by a run that did not hold the profile, to tell whether another game wrote it.
+    std::optional<std::string> readText_;
+    /// The file was to be set aside while another game held the profile: it is once this run holds it, unless it
+    /// has been replaced by then.
+    bool setsAsideOnceHeld_ = false;
     Subscription flushing_;
 };
 

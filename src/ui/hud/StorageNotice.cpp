@@ -23,6 +23,8 @@ void StorageNotice::OnStart() {
                                     {preferences.Unreachable().string()});
         if (!preferences.ReadFailure().empty())
             return FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableProfile"), {preferences.ReadFailure()});
+        if (!preferences.LockFailure().empty())
+            return FillPlaceholders(ScriptLocalization::Get("GUI/UnlockableProfile"), {preferences.LockFailure()});
         switch (preferences.LastFlushFailure()) {
         case TooLarge:
             return ScriptLocalization::Get("GUI/SaveTooLarge");
@@ -36,7 +38,7 @@ void StorageNotice::OnStart() {
     // What was found at the start may be read long after it, once the menu is up and the player looks.
     if (preferences.WasDamaged())
         Tell(ScriptLocalization::Get("GUI/DamagedProfile"), Until::PlayerActs);
-    if (!preferences.ReadFailure().empty() || preferences.IsInUseElsewhere())
+    if (!preferences.ReadFailure().empty() || preferences.IsInUseElsewhere() || !preferences.LockFailure().empty())
         Tell(failure(), Until::PlayerActs);
     Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure(), Until::AWhileHasPassed); }));
     Keep(preferences.BackupUnreadable.Subscribe([this](const std::string& reason) {

@@ -1,5 +1,8 @@
 #include "platform/device/Preferences.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/device/ProfileLock.h"
 #include "support/ApplicationTest.h"
+#include "support/SecondProcess.h"
 
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -33,6 +36,38 @@ protected:
     void Save(int value) {
         Store().SetInt("Saved", value);
         ASSERT_TRUE(Store().Flush(Preferences::Backup::KeepsOld));
+    }
+
+    /// Another game on the same profile, in a copy of this process, that starts ("start": what it read of "Saved",
+    /// and whether another game holds the profile), sets "Saved" and flushes ("flush 2") and quits ("quit"); those
+    /// two answer whether the file was written, or else whether the player was told so.
+    SecondProcess SecondGame() {
+        struct Told {
+            bool Was = false;
+            Subscription Watch;
+        };
+        return SecondProcess(
+            [this] { Stop(); },
+            [this, told = std::make_shared<Told>()](const std::string& command) {
+                if (command == "start") {
+                    Restart();
+                    told->Was = false;
+                    told->Watch = Store().FlushFailed.Subscribe([told = told.get()] { told->Was = true; });
+                    return fmt::format("read {}, {}", Store().GetInt("Saved"),
+                                       Store().IsInUseElsewhere() ? "in use elsewhere" : "its own");
+                }
+                bool written = false;
+                if (command == "quit") {
+                    App().Quit();
+                    written = Store().All() == Store().Stored();
+                    told->Watch.Dispose();
+                    Stop();
+                } else {
+                    Store().SetInt("Saved", std::stoi(command.substr(command.find(' '))));
+                    written = Store().Flush();
+                }
+                return std::string(written ? "written" : told->Was ? "not written, told" : "not written");
+            });
     }
 
     /// A first save, then its backup made into something else; what that is.
@@ -500,30 +535,89 @@ TEST_F(PreferencesStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
 
 TEST_F(PreferencesStore, ASecondRunOfTheGameReadsTheSaveButNeverWritesOverIt) {
     Save(1);
-    Stop();
-    // What another running game holds: its lock on the profile.
-    const int other = ::open((Options.ProfileFolder / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-    Restart();
-    EXPECT_TRUE(Store().IsInUseElsewhere());
-    EXPECT_EQ(Store().GetInt("Saved"), 1);
     const auto before = ReadFile(File());
+    SecondProcess second = SecondGame();
+    EXPECT_EQ(second.Run("start"), "read 1, in use elsewhere");
+    EXPECT_EQ(second.Run("flush 2"), "not written, told");
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_EQ(second.Run("quit"), "not written, told");
+    EXPECT_EQ(ReadFile(File()), before);
+
+    // Once the other has ended, this one is the only one.
+    Stop();
+    EXPECT_EQ(second.Run("start"), "read 1, its own");
+    EXPECT_EQ(second.Run("flush 3"), "written");
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 3);
+}
+
+// It was refused at every save for the rest of its run, though no other game held the profile any longer.
+TEST_F(PreferencesStore, ASecondGameSavesOnceTheFirstHasEndedKeepingWhatThatOneSavedSince) {
+    Save(1);
+    SecondProcess second = SecondGame();
+    EXPECT_EQ(second.Run("start"), "read 1, in use elsewhere");
+    EXPECT_EQ(second.Run("flush 2"), "not written, told");
+    Store().SetInt("Chosen", 7);
+    Store().SetInt("Saved", 5);
+    ASSERT_TRUE(Store().Flush());
+    App().Quit();
+    Stop();
+
+    EXPECT_EQ(second.Run("flush 3"), "written");
+    EXPECT_EQ(second.Run("quit"), "written");
+    Restart();
+    // What each changed since it read the file, the second game last.
+    EXPECT_EQ(Store().GetInt("Saved"), 3);
+    EXPECT_EQ(Store().GetInt("Chosen"), 7);
+}
+
+TEST_F(PreferencesStore, NothingLyingInTheProfileLeavesTwoGamesOnItUnlocked) {
+    namespace fs = std::filesystem;
+    const fs::path lock = Options.ProfileFolder / "preferences.lock";
+    const Case cases[] = {
+        {"a link to a file elsewhere", [&] { fs::create_symlink(File(), lock); }},
+        {"a link to nothing", [&] { fs::create_symlink(Options.ProfileFolder / "nowhere", lock); }},
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+        {"a file that no one may open", [&] { std::ofstream(lock) << "1", fs::permissions(lock, fs::perms::none); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.What);
+        Stop();
+        fs::remove_all(lock);
+        test.Make();
+        Restart();
+        Save(1);
+        const auto before = ReadFile(File());
+        SecondProcess second = SecondGame();
+        EXPECT_EQ(second.Run("start"), "read 1, in use elsewhere");
+        EXPECT_EQ(second.Run("flush 2"), "not written, told");
+        EXPECT_EQ(second.Run("quit"), "not written, told");
+        EXPECT_EQ(ReadFile(File()), before);
+    }
+}
+
+TEST_F(PreferencesStore, AGameOnAFileSystemThatRefusesLocksWritesNothingAndSaysWhy) {
+    Save(1);
+    const auto before = ReadFile(File());
+    Stop();
+    ProfileLock::LockFolder = [](int, int) { return errno = ENOLCK, -1; };
+    const ScopeExit restore([] { ProfileLock::LockFolder = ::flock; });
+    Restart();
+    EXPECT_EQ(Store().LockFailure(), "No locks available");
+    EXPECT_FALSE(Store().IsInUseElsewhere());
     bool wasTold = false;
     const Subscription watch = Store().FlushFailed.Subscribe([&] { wasTold = true; });
     Store().SetInt("Saved", 2);
     EXPECT_FALSE(Store().Flush(Preferences::Backup::KeepsOld));
     EXPECT_TRUE(wasTold);
-    Stop();
     EXPECT_EQ(ReadFile(File()), before);
 
-    // Once the other has ended, this one is the only one.
-    ::close(other);
+    // It keeps trying.
+    ProfileLock::LockFolder = ::flock;
+    EXPECT_TRUE(Store().Flush());
     Restart();
-    EXPECT_FALSE(Store().IsInUseElsewhere());
-    Save(3);
-    Restart();
-    EXPECT_EQ(Store().GetInt("Saved"), 3);
+    EXPECT_EQ(Store().GetInt("Saved"), 2);
 }
 
 TEST_F(PreferencesStore, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
