@@ -3,8 +3,12 @@
 #include "kits/mvvm/FieldTable.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/ProfileLock.h"
 #include "services/advertising/Consent.h"
 #include "support/JsonFiles.h"
+#include "support/SecondProcess.h"
+
+#include <sys/file.h>
 
 #include <fstream>
 #include <regex>
@@ -196,6 +200,60 @@ protected:
         }
         Relaunch();
     }
+
+    /// A step of one of two games on the profile, in whichever process plays it. "start" continues the saved game and
+    /// answers its gold (-1 for none) and whether the game holds the profile; "start refusing locks" starts it as on
+    /// a file system that refuses them. "volume 0.5" sets the volume, "earn 5" saves with that much more gold, and
+    /// "quit" quits; these answer how often the player has been told that the game cannot save, or that newer
+    /// progress was kept, counting the notice at the start.
+    std::string PlayOneOfTwo(const std::string& command) {
+        if (command.starts_with("start")) {
+            ProfileLock::LockFolder = command.ends_with("refusing locks") ? RefuseLocks : ::flock;
+            Relaunch();
+            const bool holds = !Store().IsInUseElsewhere() && Store().LockFailure().empty();
+            told_ = holds ? 0 : 1;
+            watches_ += Store().FlushFailed.Subscribe([this] { ++told_; });
+            watches_ += SettingsService::NewerProgressKept().Subscribe([this] { ++told_; });
+            const bool plays = SettingsService::CanContinue() && SettingsService::LoadGame();
+            Game().IsTutorialCompleted = plays;
+            return fmt::format("{} {:d}", plays ? Hero().Gold() : -1, holds);
+        }
+        if (command.starts_with("volume"))
+            SettingsService::SetVolume(std::stof(command.substr(command.find(' '))));
+        else if (command.starts_with("earn"))
+            Hero().AddGold(std::stoi(command.substr(command.find(' ')))), SettingsService::SaveGame();
+        else {
+            App().Quit();
+            watches_.Dispose();
+            Stop();
+        }
+        return std::to_string(told_);
+    }
+
+    /// Another game on the profile, in a copy of this process: see PlayOneOfTwo.
+    SecondProcess SecondGame() {
+        return SecondProcess([this] { Stop(); }, [this](const std::string& command) { return PlayOneOfTwo(command); });
+    }
+
+    static int RefuseLocks(int, int) {
+        errno = ENOLCK;
+        return -1;
+    }
+
+    /// The gold of the hero in the newest file; -1 for none.
+    int GoldOnDisk() const {
+        const auto values = Preferences::Parse(File("preferences.json"));
+        const auto hero = values ? values->find("MyCharacter") : Preferences::Values::const_iterator();
+        if (!values || hero == values->end())
+            return -1;
+        const std::string& text = std::get<std::string>(hero->second);
+        static const std::regex gold(R"("Gold":([0-9]+))");
+        std::smatch found;
+        return std::regex_search(text, found, gold) ? std::stoi(found[1]) : -1;
+    }
+
+    int told_ = 0;
+    Subscriptions watches_;
 };
 
 TEST_F(SavedProgressTest, QuittingAndContinuingGivesTheSameHero) {
@@ -511,6 +569,48 @@ TEST_F(SavedProgressTest, ASaveThatCannotBeReachedIsNeitherRolledBackNorWrittenT
     Relaunch();
     ASSERT_TRUE(SettingsService::LoadGame());
     EXPECT_EQ(Hero().Gold(), newest);
+}
+
+// Every save of the second game was refused, though the first had quit, and what it played was lost at its own quit.
+TEST_F(SavedProgressTest, ASecondGameSavesOnceTheFirstHasQuit) {
+    SaveTwice();
+    const int gold = Hero().Gold();
+    SecondProcess second = SecondGame();
+    EXPECT_EQ(second.Run("start"), fmt::format("{} 0", gold));
+    EXPECT_EQ(second.Run("earn 10"), "2") << "told at the start and at the save";
+    EXPECT_EQ(GoldOnDisk(), gold);
+    App().Quit();
+    Stop();
+
+    EXPECT_EQ(second.Run("earn 4000"), "2");
+    EXPECT_EQ(GoldOnDisk(), gold + 4010);
+    EXPECT_EQ(second.Run("quit"), "2");
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(Hero().Gold(), gold + 4010);
+}
+
+TEST_F(SavedProgressTest, ProgressThatTheOtherGameSavedMeanwhileIsKeptAndThePlayerTold) {
+    SaveTwice();
+    SecondProcess second = SecondGame();
+    second.Run("start");
+    second.Run("volume 0.5");
+    Hero().AddGold(100);
+    SettingsService::SaveGame();
+    const int newer = Hero().Gold();
+    const std::string backup = File("preferences.backup.json");
+    App().Quit();
+    Stop();
+
+    EXPECT_EQ(second.Run("earn 5"), "2") << "told at the start and of the newer progress";
+    EXPECT_EQ(second.Run("earn 5"), "3") << "and again at every save";
+    EXPECT_EQ(second.Run("quit"), "4");
+    EXPECT_EQ(GoldOnDisk(), newer);
+    EXPECT_EQ(File("preferences.backup.json"), backup);
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(Hero().Gold(), newer);
+    EXPECT_EQ(SettingsService::Volume(), 0.5f) << "the settings of the second game are kept";
 }
 
 /// What must survive a player's run of saves, setting changes, new games, restarts and damage to the newest file: at

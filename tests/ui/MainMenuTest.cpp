@@ -210,6 +210,10 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be locked (No locks available)"));
     Service<Preferences>().FlushFailed.Raise();
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be locked"));
+
+    // Nor when another game saved newer progress while this one could not.
+    SettingsService::NewerProgressKept().Raise();
+    EXPECT_THAT(notice(), testing::HasSubstr("Another game saved newer progress"));
 }
 
 TEST_F(MainMenuTest, WhatIsSaidOfTheSaveLiesUnderContinueAndCanBeRead) {

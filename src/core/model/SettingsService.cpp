@@ -35,6 +35,9 @@ struct SavedGameState {
         Preferences::Values AsRead;
     };
     std::optional<ProgressRead> Loaded;
+    /// Another game saved newer progress while this run could not save, and this run's records gave way to it.
+    bool IsSuperseded = false;
+    Event<> NewerProgressKept;
 };
 
 SavedGameState& State() {
@@ -149,18 +152,65 @@ Preferences::Values ComparableProgressOf(const ZEFGameViewModel& game, const Pre
     return progress;
 }
 
-/// Flushes the progress just stored or deleted. The file it replaces becomes the backup only when it holds other
-/// progress that can be read: so the backup is always the last readable save before the newest, and a damaged save
-/// never takes its place.
-void FlushProgress(const ZEFGameViewModel& game) {
-    Preferences& preferences = Service<Preferences>();
+/// The file that a flush replaces becomes the backup only when it holds other progress that can be read: so the
+/// backup is always the last readable save before the newest, and a damaged save never takes its place.
+Preferences::Backup BackupFor(const ZEFGameViewModel& game, const Preferences& preferences) {
     Preferences::Values stored = ComparableProgressOf(game, preferences.Stored());
     // Writing back what was read is no progress, in whatever form the file held it.
     if (const auto& loaded = State().Loaded; loaded && loaded->Stored == stored)
         stored = loaded->AsRead;
     const bool keepsOld =
         ComparableProgressOf(game, preferences.All()) != stored && CanBeRead(game, preferences.Stored());
-    preferences.Flush(keepsOld ? Preferences::Backup::KeepsOld : Preferences::Backup::Stays);
+    return keepsOld ? Preferences::Backup::KeepsOld : Preferences::Backup::Stays;
+}
+
+/// Flushes the progress just stored or deleted.
+void FlushProgress(const ZEFGameViewModel& game) {
+    Preferences& preferences = Service<Preferences>();
+    preferences.Flush(BackupFor(game, preferences));
+}
+
+/// Puts these values in place of all the progress in the store.
+void ReplaceProgress(const ZEFGameViewModel& game, Preferences& preferences, const Preferences::Values& progress) {
+    for (const auto& entry : ProgressOf(game, preferences.All()))
+        if (!progress.contains(entry.first))
+            preferences.DeleteKey(entry.first);
+    for (const auto& [key, value] : progress)
+        std::visit(
+            [&, &key = key](const auto& plain) {
+                using Kind = std::decay_t<decltype(plain)>;
+                if constexpr (std::is_same_v<Kind, int>)
+                    preferences.SetInt(key, plain);
+                else if constexpr (std::is_same_v<Kind, float>)
+                    preferences.SetFloat(key, plain);
+                else
+                    preferences.SetString(key, plain);
+            },
+            value);
+}
+
+/// This run has taken the profile over after another game saved. Progress is not merged: when the other game saved
+/// progress since this run read the file, that newer progress is kept whole, this run's records no longer own the
+/// save, and a player who was playing is told; otherwise this run's progress is written as it would have been.
+void TakeInWhatWasSavedElsewhere(const Preferences::Values& read, Preferences::Backup& backup) {
+    const auto& game = ZEFGameViewModel::Instance();
+    Preferences& preferences = Service<Preferences>();
+    SavedGameState& state = State();
+    const Preferences::Values onDisk = ComparableProgressOf(game, preferences.Stored());
+    const Preferences::Values wasRead = ComparableProgressOf(game, read);
+    // The other game may have written back what it read in the game's own form, which is no progress either.
+    if (onDisk == wasRead || (state.Loaded && state.Loaded->Stored == wasRead && state.Loaded->AsRead == onDisk)) {
+        backup = BackupFor(game, preferences);
+        return;
+    }
+    ReplaceProgress(game, preferences, ProgressOf(game, preferences.Stored()));
+    state.IsOlderSave = false;
+    state.Loaded.reset();
+    if (!std::exchange(state.OwnsSave, false))
+        return;
+    Log::Warning("Another game has saved newer progress, which is kept; this game's progress is not saved");
+    state.IsSuperseded = true;
+    state.NewerProgressKept.Raise();
 }
 
 /// Just after a load of what the file holds: the progress as it was stored, and as it reads.
@@ -181,7 +231,9 @@ void SettingsService::SaveGame() {
         return;
     SavedGameState& state = State();
     if (!state.OwnsSave && HasSavedGame()) {
-        if (!std::exchange(state.HasWarnedOfStrangers, true))
+        if (state.IsSuperseded)
+            state.NewerProgressKept.Raise();
+        else if (!std::exchange(state.HasWarnedOfStrangers, true))
             Log::Warning("This hero was neither continued nor started by a new game, so the saved game is kept");
         return;
     }
@@ -311,8 +363,16 @@ void SettingsService::SetVolume(float volume) {
     Service<Preferences>().SetFloat(VolumeKey, volume);
 }
 
+Event<>& SettingsService::NewerProgressKept() {
+    return State().NewerProgressKept;
+}
+
 void SettingsService::Setup() {
     TakeUpOlderSaveIfNeeded();
+    Keep(Service<Preferences>().ChangedElsewhere.Subscribe(
+        [](const Preferences::Values& read, Preferences::Backup& backup) {
+            TakeInWhatWasSavedElsewhere(read, backup);
+        }));
 }
 
 void SettingsService::KernelLoaded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/mvvm/KernelService.h"
+#include "platform/base/Event.h"
 
 namespace zephyrant {
 
@@ -25,6 +26,10 @@ public:
     /// At start-up: when the newest file cannot give a game (it is missing, or its progress cannot be read) and the
     /// backup can, sets the newest aside and takes the backup's progress in its place, keeping the newest settings.
     static void TakeUpOlderSaveIfNeeded();
+
+    /// Raised when another game saved newer progress while this run could not save: that progress is kept, and this
+    /// run's is not saved, neither then nor at any later save of the run, which raises it again.
+    static Event<>& NewerProgressKept();
 
     /// 0 to 1.
     static float Volume();

@@ -1,6 +1,7 @@
 #include "ui/hud/StorageNotice.h"
 
 #include "core/model/ScriptLocalization.h"
+#include "core/model/SettingsService.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
 #include "platform/input/Input.h"
@@ -41,6 +42,8 @@ void StorageNotice::OnStart() {
     if (!preferences.ReadFailure().empty() || preferences.IsInUseElsewhere() || !preferences.LockFailure().empty())
         Tell(failure(), Until::PlayerActs);
     Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure(), Until::AWhileHasPassed); }));
+    Keep(SettingsService::NewerProgressKept().Subscribe(
+        [this] { Tell(ScriptLocalization::Get("GUI/NewerProgressKept"), Until::AWhileHasPassed); }));
     Keep(preferences.BackupUnreadable.Subscribe([this](const std::string& reason) {
         Tell(FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableBackup"), {reason}), Until::AWhileHasPassed);
     }));
