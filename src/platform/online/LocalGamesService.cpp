@@ -1,6 +1,7 @@
 #include "platform/online/LocalGamesService.h"
 
 #include "platform/base/Files.h"
+#include "platform/device/ProfileLock.h"
 #include "platform/online/Client.h"
 
 #include <nlohmann/json.hpp>
@@ -74,42 +75,73 @@ void LocalGamesService::Unlock(const std::string& achievementId) {
 }
 
 void LocalGamesService::Load() {
+    const auto read = Read();
+    if (!read)
+        return;
+    readSteps_ = read->Steps;
+    unlocked_ = read->Unlocked;
+    steps_ = read->Steps;
+    scores_ = read->Scores;
+}
+
+std::optional<LocalGamesService::Record> LocalGamesService::Read() {
+    const std::filesystem::path file = ProfilePath(FileName);
     std::optional<std::string> text;
     try {
-        text = ReadRegularFile(ProfilePath(FileName), MaxFileBytes);
+        text = ReadRegularFile(file, MaxFileBytes);
     } catch (const UnreadableFile& error) {
         Log::Warning("{} cannot be read and is left as it is, so nothing earned will be kept: {}", FileName,
                      error.what());
         mayWrite_ = false;
-        return;
+        return std::nullopt;
     }
     if (!text)
-        return;
+        return std::nullopt;
+    Record record;
     try {
-        const auto record = nlohmann::json::parse(*text);
-        record.at("unlocked").get_to(unlocked_);
-        record.at("steps").get_to(steps_);
-        record.at("scores").get_to(scores_);
+        const auto json = nlohmann::json::parse(*text);
+        json.at("unlocked").get_to(record.Unlocked);
+        json.at("steps").get_to(record.Steps);
+        json.at("scores").get_to(record.Scores);
+        return record;
     } catch (const nlohmann::json::exception& error) {
+        // A game that does not hold the profile leaves it where it is; it is set aside once one does.
+        if (!Service<ProfileLock>().IsHeld())
+            return record;
         // The file is kept for whoever can mend it, and what was read before the damage is written in its place.
         try {
             Log::Warning("{} is damaged and has been set aside as {}: {}", FileName,
-                         SetAsideAsDamaged(ProfilePath(FileName)).filename().string(), error.what());
+                         SetAsideAsDamaged(file).filename().string(), error.what());
             hasChanged_ = true;
         } catch (const std::filesystem::filesystem_error& failure) {
             Log::Warning("{} is damaged and cannot be set aside: {}", FileName, failure.code().message());
             mayWrite_ = false;
         }
+        return record;
     }
 }
 
 void LocalGamesService::Save() {
-    if (!hasChanged_ || !mayWrite_)
+    if (!hasChanged_ || !mayWrite_ || !Service<ProfileLock>().Hold())
+        return;
+    // Another game on the profile may have written what it earned since this one read the file: that is kept too.
+    if (const auto onDisk = Read()) {
+        unlocked_.insert(onDisk->Unlocked.begin(), onDisk->Unlocked.end());
+        for (const auto& [board, score] : onDisk->Scores)
+            scores_[board] = std::max(scores_[board], score);
+        for (auto& [achievement, steps] : steps_)
+            steps -= readSteps_[achievement];
+        for (const auto& [achievement, steps] : onDisk->Steps)
+            steps_[achievement] += steps;
+        readSteps_ = onDisk->Steps;
+    }
+    if (!mayWrite_)
         return;
     const nlohmann::json record{{"unlocked", unlocked_}, {"steps", steps_}, {"scores", scores_}};
     try {
         WriteFileDurably(ProfilePath(FileName), record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         hasChanged_ = false;
+        readSteps_ = steps_;
     } catch (const std::system_error& error) {
         Log::Warning("Cannot write {}: {}", FileName, error.what());
     }

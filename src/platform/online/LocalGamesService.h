@@ -4,12 +4,15 @@
 #include "platform/online/GamesService.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace zephyrant {
 
-/// Keeps achievements and best scores in "games-service.json" in the profile folder, and sends nothing anywhere.
+/// Keeps achievements and best scores in "games-service.json" in the profile folder, and sends nothing anywhere. Only
+/// a game that holds the profile (ProfileLock) writes it, and it adds what the file holds then: what two games on one
+/// profile earned is all kept, whichever writes last.
 class LocalGamesService final : public GamesService {
 public:
     LocalGamesService();
@@ -35,7 +38,15 @@ private:
     /// Queues the answer to a report, and says whether the report counts.
     bool Accept(Answer answer);
     void Unlock(const std::string& achievementId);
+    struct Record {
+        std::set<std::string> Unlocked;
+        std::map<std::string, std::int64_t> Steps;
+        std::map<std::string, std::int64_t> Scores;
+    };
+
     void Load();
+    /// What the file holds, or what of it was read before the damage; nothing when there is none or it cannot be read.
+    std::optional<Record> Read();
     void Save();
 
     bool isSignedIn_ = false;
@@ -45,6 +56,9 @@ private:
     std::set<std::string> unlocked_;
     std::map<std::string, std::int64_t> steps_;
     std::map<std::string, std::int64_t> scores_;
+    /// The steps in the file as this run last read or wrote it, so that only those made since are added to what
+    /// another game has written.
+    std::map<std::string, std::int64_t> readSteps_;
     std::map<std::string, int> stepsToUnlock_;
     std::vector<std::function<void()>> answers_;
     Subscription frames_;

@@ -1,6 +1,7 @@
 #include "platform/online/LocalAnalytics.h"
 #include "platform/online/LocalGamesService.h"
 #include "support/ApplicationTest.h"
+#include "support/SecondProcess.h"
 
 #include <sys/stat.h>
 
@@ -55,6 +56,51 @@ TEST_F(StandInTest, TheGamesServiceSavesNamesThatAreNotUtf8) {
     service.ReportScore(5, "Bo\xffrd", [](bool) {});
     Restart();
     EXPECT_EQ(Service<LocalGamesService>().BestScore("Board"), 70);
+}
+
+// The second game wrote its own set over the first's, which lost FirstMoney, SmallFortune and TreasureHunter.
+TEST_F(StandInTest, TheGamesServicesOfTwoGamesOnOneProfileLoseNothingThatEitherEarned) {
+    const auto earn = [this](const std::string& achievement, std::int64_t score) {
+        auto& service = Service<LocalGamesService>();
+        service.DefineSteps("Kills", 10);
+        service.Authenticate([](bool) {});
+        service.ReportProgress(achievement, 100, [](bool) {});
+        service.IncrementAchievement("Kills", 1, [](bool) {});
+        service.ReportScore(score, "Board", [](bool) {});
+        RunFrames();
+    };
+    const auto file = [] { return ReadFile(ProfilePath("games-service.json")).value_or(""); };
+    earn("FirstMoney", 70);
+    SecondProcess second([this] { Stop(); },
+                         [&, this](const std::string& command) {
+                             if (command == "start")
+                                 Restart();
+                             else if (command == "quit")
+                                 App().Quit(), Stop();
+                             else
+                                 earn(command, 50);
+                             return std::string();
+                         });
+    second.Run("start");
+    const std::string first = file();
+    second.Run("CosmicLimits");
+    EXPECT_EQ(file(), first) << "the second game does not hold the profile";
+    earn("SmallFortune", 60);
+    App().Quit();
+    Stop();
+    second.Run("TreasureHunter");
+    second.Run("quit");
+
+    Restart();
+    auto& service = Service<LocalGamesService>();
+    for (const char* achievement : {"FirstMoney", "SmallFortune", "CosmicLimits", "TreasureHunter"})
+        EXPECT_TRUE(service.IsUnlocked(achievement)) << achievement;
+    EXPECT_EQ(service.BestScore("Board"), 70);
+    // Two steps in each game, the second having read the first one's first; then the last.
+    service.DefineSteps("Kills", 5);
+    service.Authenticate([](bool) {});
+    service.IncrementAchievement("Kills", 1, [](bool) {});
+    EXPECT_TRUE(service.IsUnlocked("Kills"));
 }
 
 TEST_F(StandInTest, TheGamesServiceLeavesAFileThatItCannotReadAsItIs) {
