@@ -9,6 +9,7 @@
 #include "support/SecondProcess.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <regex>
@@ -16,6 +17,8 @@
 namespace zephyrant {
 
 using testing::HasSubstr;
+
+class SavedProgressModel;
 
 class SavedProgressTest : public SmallCataloguesTest {
 protected:
@@ -251,6 +254,8 @@ protected:
         std::smatch found;
         return std::regex_search(text, found, gold) ? std::stoi(found[1]) : -1;
     }
+
+    void PlayTwoGamesOnOneProfile(Random& random, SavedProgressModel& model);
 
     int told_ = 0;
     Subscriptions watches_;
@@ -731,6 +736,103 @@ bool MoveTheShare(const std::filesystem::path& profile, SavedProgressModel& mode
     return true;
 }
 
+/// Two games on the profile while the model's game is stopped, the one in this process and the other in a copy of it,
+/// started, saved and quit in a random order, with whatever lies where a lock file used to be, and at times the other
+/// on a file system that refuses locks. Never do both write: one that does not hold the profile leaves the file as it
+/// is and tells its player; one that takes it over after the other saved newer progress keeps that, and tells.
+void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressModel& model) {
+    namespace fs = std::filesystem;
+    // Each game reads what the model holds, all of it within reach.
+    if (!model.Newest.Game || *model.Newest.Game == SavedProgressModel::Lost || model.IsShareAway ||
+        model.IsRunOutOfReach)
+        return;
+    struct Player {
+        bool Runs = false;
+        bool Holds = false;
+        bool RefusesLocks = false;
+        /// It took the profile over after the other had saved other progress, which it keeps.
+        bool GaveWay = false;
+        int Read = 0;
+        int Gold = 0;
+        int Told = 0;
+    };
+    std::array<Player, 2> games;
+    int holder = -1;
+    const int& onDisk = *model.Newest.Game;
+    SecondProcess second = SecondGame();
+    const fs::path lock = Options.ProfileFolder / "preferences.lock";
+    const auto makeLockOdd = [&] {
+        fs::remove_all(lock);
+        switch (random.Range(0, 4)) {
+        case 0:
+            return fs::create_symlink("nowhere", lock);
+        case 1:
+            return fs::create_symlink("preferences.json", lock);
+        case 2:
+            return static_cast<void>(fs::create_directory(lock));
+        default:
+            ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0);
+        }
+    };
+    // One step of one game: whether its player was told at it, and that nothing was written unless it held the
+    // profile.
+    const auto play = [&](int index, const std::string& command, bool isTold, bool writes) {
+        SCOPED_TRACE(fmt::format("game {}: {}", index, command));
+        const std::string before = File("preferences.json");
+        const std::string answer = index == 0 ? PlayOneOfTwo(command) : second.Run(command);
+        if (command.starts_with("start")) {
+            EXPECT_EQ(answer, fmt::format("{} {:d}", games[index].Gold, games[index].Holds));
+            return;
+        }
+        const int told = std::stoi(answer);
+        EXPECT_EQ(told > games[index].Told, isTold);
+        games[index].Told = told;
+        if (writes)
+            EXPECT_EQ(GoldOnDisk(), onDisk);
+        else
+            EXPECT_EQ(File("preferences.json"), before) << "it does not hold the profile";
+    };
+    const auto save = [&](int index, bool quits) {
+        Player& game = games[index];
+        const int earned = quits ? 0 : random.Range(1, 50);
+        game.Gold += earned;
+        if (!game.Holds && holder < 0 && !game.RefusesLocks) {
+            game.Holds = true;
+            holder = index;
+            game.GaveWay = onDisk != game.Read;
+        }
+        const bool writes = game.Holds && !game.GaveWay;
+        if (writes) {
+            model.Flush(game.Gold);
+            game.Read = game.Gold;
+        }
+        play(index, quits ? "quit" : fmt::format("earn {}", earned), !writes, writes);
+        if (!quits)
+            return;
+        EXPECT_TRUE(game.Gold == onDisk || game.Told > 0) << "progress lost, and the player never told";
+        game.Runs = false;
+        holder = holder == index ? -1 : holder;
+    };
+    for (int step = 0; step < 12 && !HasFatalFailure(); ++step) {
+        const int index = random.Range(0, 2);
+        Player& game = games[index];
+        if (game.Runs) {
+            save(index, random.Chance(0.35f));
+            continue;
+        }
+        if (random.Chance(0.3f))
+            makeLockOdd();
+        game = {.Runs = true, .RefusesLocks = index == 1 && random.Chance(0.2f), .Read = onDisk, .Gold = onDisk};
+        game.Holds = holder < 0 && !game.RefusesLocks;
+        holder = game.Holds ? index : holder;
+        game.Told = game.Holds ? 0 : 1;
+        play(index, game.RefusesLocks ? "start refusing locks" : "start", !game.Holds, false);
+    }
+    for (int index : {0, 1})
+        if (games[index].Runs && !HasFatalFailure())
+            save(index, true);
+}
+
 TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen) {
     using Json = nlohmann::json;
     using Model = SavedProgressModel;
@@ -830,6 +932,8 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
                 Game().IsTutorialCompleted = true;
                 Game().GameMaps[0]->IsEnabled = true;
                 isPlaying = true;
+            } else if (action < 65) {
+                restart("two games on one profile", [&] { PlayTwoGamesOnOneProfile(random, model); });
             } else if (action < 68) {
                 restart("restart", [] {});
             } else if (action < 70) {
