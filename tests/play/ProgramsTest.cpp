@@ -1,5 +1,6 @@
 #include "platform/base/Strings.h"
 #include "support/ApplicationTest.h"
+#include "support/Impostors.h"
 
 #include <sys/wait.h>
 
@@ -119,6 +120,51 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         EXPECT_EQ(Run(game), 2) << test.File;
         EXPECT_THAT(Output, AllOf(HasSubstr("The game cannot start: "), HasSubstr(test.Says))) << test.File;
         EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
+        WriteData(test.File, original);
+    }
+}
+
+// A pipe left the game waiting for ever, with no line and no end; a huge file was read whole, 2 GB of it, before it was
+// refused.
+TEST_F(Programs, DataThatIsNoFileOrTooLargeStopsTheStartAtOnceWithOneLine) {
+    struct Case {
+        std::string File;
+        Impostor In;
+        std::string Says;
+        std::string Scene = "";
+    };
+    const auto pages = ListFiles(DataPath("atlases"), ".page");
+    const auto common =
+        std::ranges::find_if(pages, [](const std::string& page) { return page.starts_with("Common-"); });
+    ASSERT_NE(common, pages.end());
+    const std::string page = "atlases/" + *common + ".page";
+    // Read by the data readers, the sound, font, atlas and shader loaders; the hero with the first scene that has one.
+    const Case cases[] = {
+        {"text/Menus.xml", Impostor::Pipe, "text/Menus.xml: not a regular file"},
+        {"text/Menus.xml", Impostor::HugeSparseFile, "text/Menus.xml: larger than"},
+        {"catalogues/ItemDescriptors.xml", Impostor::HugeSparseFile, "catalogues/ItemDescriptors.xml: larger than"},
+        {"templates/Hero.xml", Impostor::HugeSparseFile, "templates/Hero.xml: larger than", "Village"},
+        {"catalogues/QuestDescriptors.xml", Impostor::Folder, "catalogues/QuestDescriptors.xml: not a regular file"},
+        {"text/Core.xml", Impostor::LinkLoop, "text/Core.xml: Too many levels of symbolic links"},
+        {"audio/Sounds/Button.ogg", Impostor::Pipe, "audio/Sounds/Button.ogg: not a regular file"},
+        {"fonts/Regular.ttf", Impostor::Pipe, "fonts/Regular.ttf: not a regular file"},
+        {"atlases/sprites.index", Impostor::Pipe, "atlases/sprites.index: not a regular file"},
+        {page, Impostor::Pipe, page + ": not a regular file"},
+        {"shaders/Batch.frag", Impostor::Pipe, "shaders/Batch.frag: not a regular file"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.File + " as " + Describe(test.In));
+        const std::string original = ReadFile(DataPath(test.File)).value();
+        RemoveData(test.File);
+        PutInPlace(Options.DataFolder / test.File, test.In);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Run(fmt::format(
+                      "SDL_VIDEODRIVER=offscreen timeout -k 10 30 ./zephyrant --profile \"$PROFILE\" --data '{}'{}",
+                      Options.DataFolder.string(), test.Scene.empty() ? "" : " --scene " + test.Scene)),
+                  2);
+        EXPECT_THAT(Output, AllOf(HasSubstr("The game cannot start: "), HasSubstr(test.Says)));
+        EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         WriteData(test.File, original);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/host/Debugger.h"
 #include "engine/resources/ResKinds.h"
 #include "engine/resources/VelkResource.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/base/NeededData.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/scene/Template.h"
@@ -28,9 +29,11 @@ void ReadShippedCopy() {
             const std::string file = element.Get("value", element.Get("key"));
             if (!Extensions::IsAssetResource(kind))
                 continue;
+            // Says why a sound that is there cannot be read.
+            if (kind == Res::Sound)
+                element.Where.Blame(file, [&] { AudioClip::Parse(file); });
             if (lists.Entries(kind).front().IsMissing())
-                element.Fail(
-                    fmt::format("{} is missing or empty", kind == Res::Sound ? "audio/" + file + ".ogg" : file));
+                element.Fail(fmt::format("{} is missing or empty", file));
             if (kind == Res::Template)
                 element.Where.Blame(file, [&] { Template::Parse(file); });
         }

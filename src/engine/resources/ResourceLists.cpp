@@ -3,8 +3,8 @@
 #include "engine/resources/ResKinds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Application.h"
+#include "platform/base/DataFiles.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Files.h"
 #include "platform/render/Font.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
@@ -53,7 +53,7 @@ std::any ValueOf(Res kind, const std::string& text) {
 } // namespace
 
 std::string TextFile::Text() const {
-    if (auto text = ReadFile(DataPath(Path)))
+    if (auto text = ReadDataFile(Path))
         return std::move(*text);
     throw DataError(Path + ": the file cannot be read");
 }

@@ -24,9 +24,13 @@ public:
     float Length() const;
     /// Music is streamed from its file, one piece at a time.
     bool IsMusic() const { return key_.starts_with("Music/"); }
-    std::string FilePath() const;
+    /// Below the data folder: "audio/Sounds/Coin.ogg".
+    std::string File() const;
 
 private:
+    /// As Length, but throws DataError for a file that cannot be read.
+    float Measure() const;
+
     std::string key_;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/base/Application.h"
+#include "platform/base/DataFiles.h"
+#include "platform/base/DataNode.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -22,11 +24,32 @@ Uint8 SideVolume(float awayFromSide) {
     return static_cast<Uint8>(255 * Clamp01(1 - awayFromSide));
 }
 
+/// The whole file, read as every data file is rather than opened by the mixer, which would wait on a FIFO for ever.
+/// Empty, with the reason in the mixer's error, when it cannot be read.
+std::string ReadSound(const AudioClip& clip) {
+    std::string bytes;
+    try {
+        bytes = ReadDataFile(clip.File()).value_or("");
+    } catch (const DataError& error) {
+        SDL_SetError("%s", error.what());
+        return {};
+    }
+    if (bytes.empty())
+        SDL_SetError("%s is missing or empty", clip.File().c_str());
+    return bytes;
+}
+
+SDL_RWops* ReadFrom(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 } // namespace
 
 struct AudioDevice::Stream {
     VoiceId Voice;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Music;
+    /// What the music is decoded from as it plays: it outlives the music.
+    std::string Bytes;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Music{nullptr, &Mix_FreeMusic};
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
@@ -74,7 +97,9 @@ void AudioDevice::Start(VoiceId voice, const AudioClip& clip, bool loop, float v
 void AudioDevice::StartStream(VoiceId voice, const AudioClip& clip, bool loop, float volume) {
     if (stream_ && stream_->Voice > voice && Mix_PlayingMusic())
         return;
-    stream_ = std::make_unique<Stream>(Stream{voice, {Mix_LoadMUS(clip.FilePath().c_str()), &Mix_FreeMusic}});
+    stream_ = std::make_unique<Stream>(Stream{voice, ReadSound(clip)});
+    if (!stream_->Bytes.empty())
+        stream_->Music.reset(Mix_LoadMUS_RW(ReadFrom(stream_->Bytes), 1));
     Mix_VolumeMusic(MixerVolume(volume));
     if (!stream_->Music || Mix_PlayMusic(stream_->Music.get(), loop ? -1 : 0) != 0)
         Log::Warning("Cannot play {}: {}", clip.Key(), Mix_GetError());
@@ -108,7 +133,8 @@ bool AudioDevice::Holds(VoiceId voice) const {
 Mix_Chunk* AudioDevice::Load(const AudioClip& clip) {
     const auto [entry, isNew] = chunks_.try_emplace(clip.Key());
     if (isNew) {
-        entry->second = Mix_LoadWAV(clip.FilePath().c_str());
+        const std::string bytes = ReadSound(clip);
+        entry->second = bytes.empty() ? nullptr : Mix_LoadWAV_RW(ReadFrom(bytes), 1);
         if (!entry->second)
             Log::Warning("Cannot play {}: {}", clip.Key(), Mix_GetError());
     }

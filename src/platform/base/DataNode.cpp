@@ -1,7 +1,7 @@
 #include "platform/base/DataNode.h"
 
 #include "platform/base/Application.h"
-#include "platform/base/Files.h"
+#include "platform/base/DataFiles.h"
 
 #include <pugixml.hpp>
 
@@ -72,10 +72,14 @@ DataNode DataNode::FromText(std::string_view xml, std::string_view file) {
 }
 
 DataNode DataNode::Load(std::string_view relativePath) {
-    const auto text = ReadFile(DataPath(relativePath));
+    const auto text = ReadDataFile(relativePath);
     if (!text)
         throw DataError(fmt::format("{}: the file cannot be read", relativePath));
-    return FromText(*text, relativePath);
+    try {
+        return FromText(*text, relativePath);
+    } catch (const std::bad_alloc&) {
+        throw DataError(fmt::format("{}: there is not enough memory to read it", relativePath));
+    }
 }
 
 const DataAttribute* DataNode::FindAttribute(std::string_view name) const {

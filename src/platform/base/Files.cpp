@@ -109,11 +109,11 @@ std::optional<std::string> ReadRest(int file, std::uintmax_t maxBytes) {
 } // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    try {
+        return ReadRegularFile(path, std::numeric_limits<std::uintmax_t>::max());
+    } catch (const UnreadableFile&) {
         return std::nullopt;
-    const ScopeExit close([&] { ::close(file); });
-    return ReadRest(file, std::numeric_limits<std::uintmax_t>::max());
+    }
 }
 
 UnreadableFile::UnreadableFile(const fs::path& path, std::string reason, fs::path unreachable)
@@ -137,6 +137,13 @@ fs::path UnreachablePart(const fs::path& path) {
 }
 
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
+    const std::optional<RegularFile> file = RegularFile::Open(path, maxBytes);
+    if (!file)
+        return std::nullopt;
+    return file->ReadAll();
+}
+
+std::optional<RegularFile> RegularFile::Open(const fs::path& path, std::uintmax_t maxBytes) {
     const auto fail = [&] { throw UnreadableFile(path, std::generic_category().message(errno)); };
     const auto check = [&](const struct stat& status) {
         if (!S_ISREG(status.st_mode))
@@ -156,20 +163,53 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t 
         return std::nullopt;
     }
     check(status);
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (file < 0)
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
         fail();
-    const ScopeExit close([&] { ::close(file); });
+    RegularFile file(path, descriptor, 0, maxBytes);
     // It may have been replaced in between.
-    if (::fstat(file, &status) != 0)
+    if (::fstat(descriptor, &status) != 0)
         fail();
     check(status);
-    std::optional<std::string> content = ReadRest(file, maxBytes);
-    if (!content)
-        fail();
-    if (content->size() > maxBytes)
-        throw UnreadableFile(path, fmt::format("larger than {} bytes", maxBytes));
+    file.size_ = static_cast<std::uintmax_t>(status.st_size);
+    return file;
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_),
+      maxBytes_(other.maxBytes_) {}
+
+RegularFile::~RegularFile() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+std::string RegularFile::Read(std::uintmax_t offset, std::size_t count) const {
+    std::string content(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t read =
+            ::pread(descriptor_, content.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (read == 0)
+            break;
+        if (read > 0)
+            done += static_cast<std::size_t>(read);
+        else if (errno != EINTR)
+            throw UnreadableFile(path_, std::generic_category().message(errno));
+    }
+    content.resize(done);
     return content;
+}
+
+std::string RegularFile::ReadAll() const {
+    if (::lseek(descriptor_, 0, SEEK_SET) < 0)
+        throw UnreadableFile(path_, std::generic_category().message(errno));
+    std::optional<std::string> content = ReadRest(descriptor_, maxBytes_);
+    if (!content)
+        throw UnreadableFile(path_, std::generic_category().message(errno));
+    if (content->size() > maxBytes_)
+        throw UnreadableFile(path_, fmt::format("larger than {} bytes", maxBytes_));
+    return std::move(*content);
 }
 
 std::string WriteFileDurably(const fs::path& link, std::string_view content, const fs::path& backup) {

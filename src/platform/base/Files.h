@@ -10,7 +10,7 @@
 
 namespace zephyrant {
 
-/// The whole file, or nothing when it cannot be read.
+/// The whole of a regular file, or nothing when it cannot be read or is anything else: a FIFO is never waited on.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// A file that is there but cannot be read, or that is not what it should be, or that cannot be reached.
@@ -34,6 +34,32 @@ std::filesystem::path UnreachablePart(const std::filesystem::path& path);
 /// FIFO or a device is never read. A link that leads nowhere is a file that cannot be reached, not a missing one: it
 /// may lead to a disk that is not there yet.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+/// A regular file of at most a given size, open for reading in parts, as ReadRegularFile reads it whole.
+class RegularFile {
+public:
+    /// Nothing when there is no file at that path; throws UnreadableFile as ReadRegularFile does.
+    static std::optional<RegularFile> Open(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&&) = delete;
+    ~RegularFile();
+
+    /// In bytes, when it was opened.
+    std::uintmax_t Size() const { return size_; }
+    /// At most `count` bytes from `offset`, fewer where the file ends. Throws UnreadableFile.
+    std::string Read(std::uintmax_t offset, std::size_t count) const;
+    /// All of it. Throws UnreadableFile, also when it has grown beyond the size it was opened with.
+    std::string ReadAll() const;
+
+private:
+    RegularFile(std::filesystem::path path, int descriptor, std::uintmax_t size, std::uintmax_t maxBytes)
+        : path_(std::move(path)), descriptor_(descriptor), size_(size), maxBytes_(maxBytes) {}
+
+    std::filesystem::path path_;
+    int descriptor_;
+    std::uintmax_t size_;
+    std::uintmax_t maxBytes_;
+};
 
 /// Replaces a file so that a crash or a power cut at any moment leaves either the old content or the new, making its
 /// folder if need be. A link is followed, and the file that it leads to replaced; its folder is never made, for a

@@ -1,8 +1,8 @@
 #include "platform/render/ShaderPrograms.h"
 
 #include "platform/base/Application.h"
+#include "platform/base/DataFiles.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Files.h"
 
 #include <GLES3/gl3.h>
 #include <optional>
@@ -20,7 +20,7 @@ std::string_view FirstLine(std::string_view log) {
 
 /// The caller deletes the shader, which lives on in the programs that it is attached to.
 GLuint Compile(GLenum stage, const std::string& file, std::string_view defines) {
-    const auto body = ReadFile(DataPath(file));
+    const auto body = ReadDataFile(file);
     if (!body)
         throw DataError(file + ": cannot be read");
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}#line 1\n{}", defines, *body);

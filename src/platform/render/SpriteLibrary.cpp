@@ -1,11 +1,10 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include "platform/base/Application.h"
+#include "platform/base/DataFiles.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Files.h"
 #include "platform/device/Heap.h"
 
-#include <fstream>
 // For the frame header, which libzstd exports.
 #define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
@@ -18,16 +17,28 @@ namespace {
 /// Rows unpacked at a time, so that a page is never in memory twice.
 constexpr int StripRows = 32;
 
-std::filesystem::path AtlasPath(std::string_view file) {
-    return DataPath("atlases") / file;
+std::string AtlasFile(std::string_view file) {
+    return fmt::format("atlases/{}", file);
+}
+
+/// A page that cannot be read is unpacked from nothing, and so told as damaged where it is drawn: it was whole when the
+/// scene that draws it was read.
+std::string ReadPage(std::string_view file) {
+    try {
+        return ReadDataFile(AtlasFile(file)).value_or("");
+    } catch (const DataError&) {
+        return "";
+    }
 }
 
 void AppendIndex(atlas::Index& whole, const std::filesystem::path& file) {
     try {
-        auto part = atlas::Decode<atlas::Index>(ReadFile(AtlasPath(file.string())).value_or(""));
+        auto part = atlas::Decode<atlas::Index>(ReadDataFile(AtlasFile(file.string())).value_or(""));
         for (atlas::PageRecord& page : part.Pages)
             page.File = (file.parent_path() / page.File).string();
         whole.Append(std::move(part));
+    } catch (const DataError&) {
+        throw;
     } catch (const std::runtime_error& error) {
         throw DataError(fmt::format("atlases/{}: {}", file.string(), error.what()));
     }
@@ -37,26 +48,23 @@ using Decompressor = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
 
 /// Whether the file holds one compressed frame of that many bytes, to its last byte: the frame's header and the headers
 /// of its blocks tell it, so that a page cut short is found without reading or unpacking the rest.
-bool IsWholeFrame(const std::filesystem::path& path, unsigned long long bytes) {
-    constexpr std::streamoff BlockHeaderSize = 3;
-    constexpr std::streamoff ChecksumSize = 4;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    std::string header(ZSTD_FRAMEHEADERSIZE_MAX, '\0');
-    file.seekg(0).read(header.data(), std::ssize(header));
+bool IsWholeFrame(const RegularFile& file, unsigned long long bytes) {
+    constexpr std::uintmax_t BlockHeaderSize = 3;
+    constexpr std::uintmax_t ChecksumSize = 4;
+    const std::uintmax_t size = file.Size();
+    const std::string header = file.Read(0, ZSTD_FRAMEHEADERSIZE_MAX);
     ZSTD_frameHeader frame{};
-    if (size <= 0 || ZSTD_getFrameHeader(&frame, header.data(), static_cast<std::size_t>(file.gcount())) != 0 ||
-        frame.frameContentSize != bytes)
+    if (size == 0 || ZSTD_getFrameHeader(&frame, header.data(), header.size()) != 0 || frame.frameContentSize != bytes)
         return false;
-    file.clear();
-    for (std::streamoff at = frame.headerSize; file.seekg(at);) {
-        unsigned char block[BlockHeaderSize] = {};
-        if (!file.read(reinterpret_cast<char*>(block), BlockHeaderSize))
+    for (std::uintmax_t at = frame.headerSize; at < size;) {
+        const std::string block = file.Read(at, BlockHeaderSize);
+        if (block.size() < BlockHeaderSize)
             return false;
-        const unsigned value = block[0] | (block[1] << 8) | (block[2] << 16);
+        const auto byte = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(block[i])); };
+        const unsigned value = byte(0) | (byte(1) << 8) | (byte(2) << 16);
         const bool isLast = (value & 1) != 0;
         const unsigned type = (value >> 1) & 3;
-        const std::streamoff contentSize = type == 1 ? 1 : value >> 3; // a run of one byte is stored as that byte
+        const std::uintmax_t contentSize = type == 1 ? 1 : value >> 3; // a run of one byte is stored as that byte
         at += BlockHeaderSize + contentSize;
         if (type == 3 || at > size)
             return false;
@@ -119,7 +127,7 @@ private:
 };
 
 SpriteLibrary::SpriteLibrary() {
-    for (const std::string& name : ListFiles(AtlasPath(""), ".index"))
+    for (const std::string& name : ListFiles(DataPath("atlases"), ".index"))
         AppendIndex(index_, name + ".index");
     pages_.resize(index_.Pages.size());
     for (const atlas::SpriteRecord& record : index_.Sprites) {
@@ -140,8 +148,15 @@ void SpriteLibrary::RequirePage(Sprite sprite) {
         return;
     const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
     const auto texels = static_cast<unsigned long long>(record.Width) * record.Height * sizeof(atlas::Texel);
-    if (!IsWholeFrame(AtlasPath(record.File), texels))
-        throw DataError(fmt::format("atlases/{} is missing or damaged", record.File));
+    const std::optional<RegularFile> file = OpenDataFile(AtlasFile(record.File));
+    bool isWhole = false;
+    try {
+        isWhole = file && IsWholeFrame(*file, texels);
+    } catch (const UnreadableFile&) {
+        // A page that cannot be read is as good as damaged.
+    }
+    if (!isWhole)
+        throw DataError(fmt::format("{} is missing or damaged", AtlasFile(record.File)));
     page.IsKnownWhole = true;
 }
 
@@ -168,8 +183,7 @@ void SpriteLibrary::UnpackAhead(Sprite sprite) {
     const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
     page.IdleFrames = 0;
     try {
-        page.Ahead =
-            std::make_unique<Unpacking>(ReadFile(AtlasPath(record.File)).value_or(""), record.Width, record.Height);
+        page.Ahead = std::make_unique<Unpacking>(ReadPage(record.File), record.Width, record.Height);
     } catch (const std::system_error&) {
         // With no thread to spare, the page is unpacked when it is drawn.
     }
@@ -181,8 +195,8 @@ const Texture& SpriteLibrary::PageOf(Sprite sprite) {
     if (!page.Loaded) {
         const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
         Texture& texture = page.Loaded.emplace(record.Width, record.Height, TextureFormat::Color);
-        const bool isUnpacked = page.Ahead ? std::exchange(page.Ahead, nullptr)->WriteTo(texture)
-                                           : Unpack(ReadFile(AtlasPath(record.File)).value_or(""), texture);
+        const bool isUnpacked =
+            page.Ahead ? std::exchange(page.Ahead, nullptr)->WriteTo(texture) : Unpack(ReadPage(record.File), texture);
         if (!isUnpacked)
             Log::Error("atlases/{} is missing or damaged", record.File);
     }

@@ -1,8 +1,8 @@
 #include "platform/render/Typefaces.h"
 
 #include "platform/base/Application.h"
+#include "platform/base/DataFiles.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Files.h"
 #include "platform/base/ScopeExit.h"
 
 #include <freetype/freetype.h>
@@ -52,7 +52,7 @@ Typefaces::Typeface& Typefaces::Open(FontFace face) {
         return typeface;
 
     const std::string file = fmt::format("fonts/{}.ttf", EnumName(face));
-    typeface.File = ReadFile(DataPath(file)).value_or("");
+    typeface.File = ReadDataFile(file).value_or("");
     if (FT_New_Memory_Face(library_.get(), reinterpret_cast<const FT_Byte*>(typeface.File.data()),
                            static_cast<FT_Long>(typeface.File.size()), 0, &typeface.Face) != 0)
         throw DataError(file + ": is missing or not a font");

@@ -1,5 +1,7 @@
 #include "platform/render/WindowIcon.h"
 
+#include "platform/base/DataFiles.h"
+
 #include <SDL.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -10,9 +12,16 @@ namespace zephyrant {
 
 void SetWindowIcon(SDL_Window& window, const std::string& file) {
     constexpr int Channels = 4;
+    std::string png;
+    try {
+        png = ReadRegularFile(file, MostDataBytes(file)).value_or("");
+    } catch (const std::exception&) {
+        return;
+    }
     int width = 0;
     int height = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, nullptr, Channels);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                                            &width, &height, nullptr, Channels);
     if (!pixels)
         return;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 8 * Channels, width * Channels,

@@ -15,10 +15,12 @@ struct FileKind {
     std::string PathOf(std::string_view name) const { return fmt::format("{}/{}{}", Folder, name, Extension); }
     std::vector<std::string> Names() const { return ListFiles(DataPath(Folder), Extension); }
 
+    /// Whatever is at the path, so that its reader says why it cannot be read when it is no file.
     bool Has(std::string_view name) const {
         std::error_code unreadable;
         return name.find("..") == std::string_view::npos &&
-               std::filesystem::is_regular_file(DataPath(PathOf(name)), unreadable);
+               std::filesystem::symlink_status(DataPath(PathOf(name)), unreadable).type() !=
+                   std::filesystem::file_type::not_found;
     }
 };
 
