@@ -169,6 +169,33 @@ TEST_F(Programs, DataThatIsNoFileOrTooLargeStopsTheStartAtOnceWithOneLine) {
     }
 }
 
+// The game waited for a reader of the pipe as it entered the village, and then no longer heard a stop signal: only
+// SIGKILL ended it, with nothing saved.
+TEST_F(Programs, AProfileFileThatIsNoFileNeitherHoldsNorStopsTheGame) {
+    struct Case {
+        const char* File;
+        Impostor In;
+    };
+    const Case cases[] = {
+        {"analytics.jsonl", Impostor::Pipe},
+        {"analytics.jsonl", Impostor::HugeSparseFile},
+        {"games-service.json", Impostor::Pipe},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", test.File, Describe(test.In)));
+        const auto profile = Options.ProfileFolder / fmt::format("{} {}", test.File, Describe(test.In));
+        std::filesystem::create_directories(profile);
+        PutInPlace(profile / test.File, test.In);
+        EXPECT_EQ(Run(fmt::format("printf 'until Village\\nwait 100000' | timeout --kill-after 20 --signal TERM 5 "
+                                  "./playtest --profile '{}' --scene Village -",
+                                  profile.string())),
+                  124)
+            << Output;
+        EXPECT_THAT(ReadFile(profile / "preferences.json").value_or(""), HasSubstr("Village"));
+        EXPECT_LE(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
+    }
+}
+
 TEST_F(Programs, StartInASceneNamedInAnyLetterCase) {
     EXPECT_EQ(Run("echo 'until Village' | ./playtest --scene village -"), 0) << Output;
     EXPECT_EQ(Output, "");

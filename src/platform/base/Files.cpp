@@ -22,13 +22,7 @@ namespace {
     throw std::system_error(errno, std::generic_category(), path.string());
 }
 
-/// Makes a new file: whatever lies at the path, a link left there above all, is replaced and not written through.
-void WriteAndSync(const fs::path& path, std::string_view content) {
-    ::unlink(path.c_str());
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file < 0)
-        ThrowLastError(path);
-    const ScopeExit close([&] { ::close(file); });
+void WriteAll(int file, std::string_view content, const fs::path& path) {
     while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
         if (written >= 0)
@@ -36,6 +30,16 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
         else if (errno != EINTR)
             ThrowLastError(path);
     }
+}
+
+/// Makes a new file: whatever lies at the path, a link left there above all, is replaced and not written through.
+void WriteAndSync(const fs::path& path, std::string_view content) {
+    ::unlink(path.c_str());
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0)
+        ThrowLastError(path);
+    const ScopeExit close([&] { ::close(file); });
+    WriteAll(file, content, path);
     if (::fsync(file) != 0)
         ThrowLastError(path);
 }
@@ -210,6 +214,27 @@ std::string RegularFile::ReadAll() const {
     if (content->size() > maxBytes_)
         throw UnreadableFile(path_, fmt::format("larger than {} bytes", maxBytes_));
     return std::move(*content);
+}
+
+void AppendToFile(const fs::path& path, std::string_view text) {
+    const auto refuseAnythingElse = [&](const struct stat& status) {
+        if (!S_ISREG(status.st_mode))
+            throw UnreadableFile(path, "not a regular file");
+    };
+    // Looked at first, as a file to read is: opening a FIFO or a device to write may wait or act on it.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        refuseAnythingElse(status);
+    else if (errno != ENOENT)
+        throw UnreadableFile(path, std::generic_category().message(errno));
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (file < 0)
+        ThrowLastError(path);
+    const ScopeExit close([&] { ::close(file); });
+    if (::fstat(file, &status) != 0)
+        ThrowLastError(path);
+    refuseAnythingElse(status);
+    WriteAll(file, text, path);
 }
 
 std::string WriteFileDurably(const fs::path& link, std::string_view content, const fs::path& backup) {

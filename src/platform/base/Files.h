@@ -61,6 +61,10 @@ private:
     std::uintmax_t maxBytes_;
 };
 
+/// Adds the text at the end of a regular file, making it if it is not there, without waiting on what lies at the path.
+/// Throws UnreadableFile for anything else there, and std::system_error when it cannot be written.
+void AppendToFile(const std::filesystem::path& path, std::string_view text);
+
 /// Replaces a file so that a crash or a power cut at any moment leaves either the old content or the new, making its
 /// folder if need be. A link is followed, and the file that it leads to replaced; its folder is never made, for a
 /// folder that is not there is a disk or a share that is away. With a `backup` path, the old file is

@@ -1,10 +1,9 @@
 #include "platform/online/LocalAnalytics.h"
 
+#include "platform/base/Files.h"
 #include "platform/online/Client.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace zephyrant {
 namespace {
@@ -26,16 +25,22 @@ Analytics& Analytics::Instance() {
 void LocalAnalytics::CustomEvent(const std::string& name, const AnalyticsData& data) {
     const std::string line = ToLine(name, data);
     const std::filesystem::path path = ProfilePath("analytics.jsonl");
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        std::filesystem::create_directories(path.parent_path(), error);
-    else if (size + line.size() > MaxFileBytes)
-        std::filesystem::rename(path, ProfilePath("analytics.old.jsonl"), error);
-
-    const bool written = !error && (std::ofstream(path, std::ios::app) << line << std::flush);
-    if (!written && !std::exchange(hasWarned_, true))
-        Log::Warning("Cannot write {}", path.string());
+    std::string failure;
+    try {
+        std::error_code notAFile;
+        const std::uintmax_t size = std::filesystem::file_size(path, notAFile);
+        if (notAFile)
+            std::filesystem::create_directories(path.parent_path());
+        else if (size + line.size() > MaxFileBytes)
+            std::filesystem::rename(path, ProfilePath("analytics.old.jsonl"));
+        AppendToFile(path, line);
+    } catch (const UnreadableFile& error) {
+        failure = error.Reason;
+    } catch (const std::system_error& error) {
+        failure = error.code().message();
+    }
+    if (!failure.empty() && !std::exchange(hasWarned_, true))
+        Log::Warning("Cannot write {}: {}", path.string(), failure);
     Recorded.Raise(name, data);
 }
 
