@@ -13,8 +13,10 @@
 #include "platform/online/LocalAdNetwork.h"
 #include "platform/online/LocalAnalytics.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Slider.h"
 #include "play/PlayTest.h"
+#include "support/Impostors.h"
 
 namespace zephyrant {
 namespace {
@@ -192,6 +194,67 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
         if (original)
             WriteData(test.File, *original);
     }
+    Play("travel Spaceship\nuntil Spaceship");
+    EXPECT_THAT(Arrivals, ElementsAre("Village", "Spaceship"));
+}
+
+/// Runs out of memory as it is built.
+class Glutton : public Component {
+public:
+    Glutton() { throw std::bad_alloc(); }
+    static void Describe(auto& type) { Component::Describe(type); }
+};
+
+ZEPHYRANT_COMPONENT(Glutton);
+
+// A pipe in place of the theme left the game waiting for ever; a level too large was read whole until the memory ran
+// out, and that ended the game past the refusal.
+TEST_F(SceneFlow, ALevelThatIsNoFileOrTooLargeOrRunsOutOfMemoryIsRefusedAndThePlayerStays) {
+    struct Case {
+        std::string File;
+        Impostor In;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"themes/Spaceship.xml", Impostor::Pipe, "themes/Spaceship.xml: not a regular file"},
+        {"graphs/Enemies/Turret.xml", Impostor::Pipe, "graphs/Enemies/Turret.xml: not a regular file"},
+        {"audio/Sounds/Door.ogg", Impostor::Pipe, "audio/Sounds/Door.ogg: not a regular file"},
+        {"audio/Music/Spaceship.ogg", Impostor::HugeSparseFile, "audio/Music/Spaceship.ogg: larger than"},
+        {"templates/Props/Chest.xml", Impostor::LinkLoop, "templates/Props/Chest.xml: Too many levels"},
+        {"levels/Spaceship.tmx", Impostor::HugeSparseFile, "levels/Spaceship.tmx: larger than"},
+        {"levels/Spaceship.tmx", Impostor::Pipe, "levels/Spaceship.tmx: not a regular file"},
+        {"levels/Spaceship.tmx", Impostor::Folder, "levels/Spaceship.tmx: not a regular file"},
+    };
+    // Each file is read once in a run, so each case has a run of its own.
+    const auto expectRefusal = [&](const std::string& scene, const std::function<void()>& damage, const char* says) {
+        Restart();
+        Arrivals.clear();
+        Start("Village");
+        std::vector<std::string> notices;
+        const Subscription watch = Hero().ShowNotification.Subscribe(
+            [&](const ShowNotificationCommand& command) { notices.push_back(command.Argument); });
+        damage();
+        Play(fmt::format("travel {}\nwait 1", scene));
+        EXPECT_TRUE(Service<World>().IsLoaded("Village"));
+        EXPECT_TRUE(IsHudShown());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(says)));
+        EXPECT_THAT(notices, ElementsAre(ScriptLocalization::Get("Other/Cannot be loaded")));
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.File + " as " + Describe(test.In));
+        const std::string original = ReadFile(DataPath(test.File)).value();
+        expectRefusal(
+            "Spaceship",
+            [&] {
+                RemoveData(test.File);
+                PutInPlace(Options.DataFolder / test.File, test.In);
+            },
+            test.Says);
+        WriteData(test.File, original);
+    }
+    expectRefusal(
+        "Pantry", [&] { WriteData("scenes/Pantry.xml", "<Scene><Object><Glutton/></Object></Scene>"); },
+        "scenes/Pantry.xml:1: there is not enough memory to build this scene");
     Play("travel Spaceship\nuntil Spaceship");
     EXPECT_THAT(Arrivals, ElementsAre("Village", "Spaceship"));
 }

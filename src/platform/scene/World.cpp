@@ -124,7 +124,11 @@ std::unique_ptr<World::PreparedScene> World::BuildDormant(const std::string& nam
     built->Definition = std::make_shared<const SceneDefinition>(Service<SceneLibrary>().ReadScene(name));
     built->Scene.Name = name;
     SceneBuilt.Raise(name);
-    built->Builder.Build(built->Definition->Objects, built->Definition, built->Scene);
+    try {
+        built->Builder.Build(built->Definition->Objects, built->Definition, built->Scene);
+    } catch (const std::bad_alloc&) {
+        built->Definition->Where.Fail("there is not enough memory to build this scene");
+    }
     return built;
 }
 
