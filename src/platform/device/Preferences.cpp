@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <set>
 
 namespace zephyrant {
 
@@ -243,12 +244,17 @@ std::optional<Preferences::Values> Preferences::Parse(std::string_view text, Key
     // A value nested deeper than this is not kept anyway; cut short while it is read, it cannot take the stack that
     // showing or copying it would.
     constexpr int DeepestNesting = 8;
-    const auto cutDeepValues = [](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+    // A key that the file gives twice was never written so, and one of its two values would be lost without a word.
+    std::set<std::string, std::less<>> keys;
+    bool isKeyGivenTwice = false;
+    const auto read = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
         using Event = nlohmann::json::parse_event_t;
+        if (event == Event::key && depth == 1)
+            isKeyGivenTwice |= !keys.insert(parsed.get<std::string>()).second;
         return depth < DeepestNesting || (event != Event::object_start && event != Event::array_start);
     };
-    const auto json = nlohmann::json::parse(text, cutDeepValues, false);
-    if (!json.is_object())
+    const auto json = nlohmann::json::parse(text, read, false);
+    if (!json.is_object() || isKeyGivenTwice)
         return std::nullopt;
     Values values;
     for (const auto& member : json.items()) {

@@ -98,8 +98,8 @@ public:
     /// left as it was.
     Event<const std::string&> BackupUnwritable;
 
-    /// Nothing unless the text is one JSON object. A member that is not a number or a string that the store holds is
-    /// left out, with a warning, and its key added to `dropped`.
+    /// Nothing unless the text is one JSON object that gives each key once. A member that is not a number or a string
+    /// that the store holds is left out, with a warning, and its key added to `dropped`.
     static std::optional<Values> Parse(std::string_view text, Keys* dropped = nullptr);
 
     /// The values in use, flushed or not.

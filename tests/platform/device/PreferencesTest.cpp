@@ -96,7 +96,8 @@ TEST_F(PreferencesStore, ValuesKeepTheirKindAcrossAQuit) {
 
 TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheBackupUsed) {
     int count = 0;
-    for (const char* damaged : {"", "{\"Saved\": 2", "[1]", "{\"Saved\": 2,}", "\"Saved\""}) {
+    for (const char* damaged : {"", "{\"Saved\": 2", "[1]", "{\"Saved\": 2,}", "\"Saved\"",
+                                "{\"Saved\": 2, \"Saved\": 1}", "{\"Other\": 2, \"Other\": 2}"}) {
         Save(1);
         Save(2);
         Stop();
