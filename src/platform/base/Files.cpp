@@ -32,7 +32,23 @@ void WriteAll(int file, std::string_view content, const fs::path& path) {
     }
 }
 
-/// Makes a new file: whatever lies at the path, a link left there above all, is replaced and not written through.
+/// Where the new content of `path` is made before it takes its place: "<name>.tmp", after whatever lies there (a file
+/// left by a crash, a link) is removed. A folder there is someone's and is left alone; the content is then made beside
+/// it, as "<name>.tmp-N".
+fs::path PendingPath(const fs::path& path) {
+    constexpr int MostTries = 100;
+    for (int n = 0; n < MostTries; ++n) {
+        fs::path pending =
+            n == 0 ? fs::path(path.string() + ".tmp") : fs::path(fmt::format("{}.tmp-{}", path.string(), n));
+        if (::unlink(pending.c_str()) == 0 || errno == ENOENT)
+            return pending;
+        if (errno != EISDIR)
+            ThrowLastError(pending);
+    }
+    throw std::system_error(EEXIST, std::generic_category(), path.string() + ".tmp");
+}
+
+/// Makes a new file at a path that PendingPath gave: a link left there since is replaced and not written through.
 void WriteAndSync(const fs::path& path, std::string_view content) {
     ::unlink(path.c_str());
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -79,8 +95,7 @@ bool WasSetAside(const fs::path& path) {
 
 /// The original stays in place throughout, and the backup is at every moment a whole file.
 void BackUp(const fs::path& path, const fs::path& backup) {
-    const fs::path pending = backup.string() + ".tmp";
-    fs::remove(pending);
+    const fs::path pending = PendingPath(backup);
     const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
     std::error_code cannotLink;
     fs::create_hard_link(path, pending, cannotLink);
@@ -242,7 +257,7 @@ std::string WriteFileDurably(const fs::path& link, std::string_view content, con
     const fs::path folder = fs::absolute(path).parent_path();
     if (path == link)
         fs::create_directories(folder);
-    const fs::path pending = path.string() + ".tmp";
+    const fs::path pending = PendingPath(path);
     const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
     WriteAndSync(pending, content);
     std::string backupFailure;

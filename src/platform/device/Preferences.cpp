@@ -194,11 +194,16 @@ bool Preferences::Flush(Backup backup) {
         }
         stored_ = values_;
         isDirty_ = keepsOld_ = false;
+        toldFailure_.clear();
     } catch (const std::exception& error) {
         // The disk or share that it is on may have gone away since the start.
         if (lastFlushFailure_ == FlushFailure::WriteFailed && !UnreachableNow().empty())
             lastFlushFailure_ = FlushFailure::Unreachable;
-        Log::Warning("The preferences cannot be saved: {}", error.what());
+        // The player is told at every flush; the log, once for each reason in a row, lest every save fill it again.
+        if (toldFailure_ != error.what()) {
+            toldFailure_ = error.what();
+            Log::Warning("The preferences cannot be saved: {}", toldFailure_);
+        }
         FlushFailed.Raise();
     }
     return !isDirty_;

@@ -131,6 +131,8 @@ private:
     std::string readFailure_;
     std::filesystem::path unreachable_;
     FlushFailure lastFlushFailure_ = FlushFailure::WriteFailed;
+    /// Why the last flush failed, as the log was told; empty after one that succeeded.
+    std::string toldFailure_;
     /// False when a file could not be read, or a damaged one moved out of the way: it must not be written over.
     bool mayWrite_ = true;
     ProfileLock& lock_;

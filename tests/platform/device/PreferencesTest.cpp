@@ -391,15 +391,41 @@ TEST_F(PreferencesStore, ASaveWhoseShareGoesAwayWhileTheGameRunsIsKeptForWhenItI
 TEST_F(PreferencesStore, WhatLiesWhereTheNewFilesAreMadeIsReplacedAndNeverFollowed) {
     namespace fs = std::filesystem;
     const fs::path other = Options.ProfileFolder / "other.txt";
-    std::ofstream(other) << "not a save";
-    Save(1);
-    for (const char* made : {"preferences.json.tmp", "preferences.backup.json.tmp"})
-        fs::create_symlink("other.txt", Options.ProfileFolder / made);
-    Save(2);
-    Save(3);
-    EXPECT_EQ(ReadFile(other), "not a save");
-    Restart();
-    EXPECT_EQ(Store().GetInt("Saved"), 3);
+    struct Lying {
+        const char* What;
+        std::function<void(const fs::path&)> Make;
+    };
+    const std::vector<Lying> cases{
+        {"a link", [&](const fs::path& made) { fs::create_symlink("other.txt", made); }},
+        {"a file", [&](const fs::path& made) { std::ofstream(made) << "left by a crash"; }},
+        {"a FIFO", [&](const fs::path& made) { ASSERT_EQ(::mkfifo(made.c_str(), 0644), 0); }},
+        // Someone's, and kept: the new file is made beside it.
+        {"a folder",
+         [&](const fs::path& made) {
+             fs::create_directory(made);
+             std::ofstream(made / "kept.txt") << "kept";
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        for (const char* made : {"preferences.json.tmp", "preferences.backup.json.tmp"})
+            fs::remove_all(Options.ProfileFolder / made);
+        std::ofstream(other) << "not a save";
+        Save(1);
+        for (const char* made : {"preferences.json.tmp", "preferences.backup.json.tmp"})
+            make(Options.ProfileFolder / made);
+        Save(2);
+        Save(3);
+        EXPECT_EQ(ReadFile(other), "not a save");
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 3);
+        EXPECT_EQ(Preferences::Parse(ReadFile(Options.ProfileFolder / "preferences.backup.json").value_or(""))
+                      .value_or(Preferences::Values{})["Saved"],
+                  Preferences::Value(2));
+        if (std::string_view(what) == "a folder") {
+            EXPECT_EQ(ReadFile(Options.ProfileFolder / "preferences.json.tmp" / "kept.txt"), "kept");
+        }
+    }
 }
 
 TEST_F(PreferencesStore, ABackupThatCannotBeReadIsLeftAsItIsAndTheSaveGoesOn) {
@@ -624,8 +650,8 @@ TEST_F(PreferencesStore, AGameOnAFileSystemThatRefusesLocksWritesNothingAndSaysW
 TEST_F(PreferencesStore, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
     Save(1);
     const auto before = ReadFile(File());
-    bool wasTold = false;
-    const Subscription watch = Store().FlushFailed.Subscribe([&] { wasTold = true; });
+    int timesTold = 0;
+    const Subscription watch = Store().FlushFailed.Subscribe([&] { ++timesTold; });
     Store().SetString("Large", std::string(4096, 'x'));
 
     rlimit usual{};
@@ -634,11 +660,18 @@ TEST_F(PreferencesStore, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
     const bool flushed = Store().Flush();
+    Store().SetInt("Saved", 2);
+    const bool flushedAgain = Store().Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 
-    EXPECT_FALSE(flushed);
-    EXPECT_TRUE(wasTold);
+    EXPECT_FALSE(flushed || flushedAgain);
+    EXPECT_EQ(timesTold, 2);
+    // The log is told once for each reason in a row, not at every save.
+    EXPECT_EQ(std::ranges::count_if(
+                  Messages(),
+                  [](const std::string& message) { return message.find("cannot be saved") != std::string::npos; }),
+              1);
     EXPECT_EQ(ReadFile(File()), before);
     Restart();
     EXPECT_TRUE(Store().HasKey("Large"));
