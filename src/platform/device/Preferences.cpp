@@ -199,8 +199,9 @@ bool Preferences::Flush(Backup backup) {
         // The disk or share that it is on may have gone away since the start.
         if (lastFlushFailure_ == FlushFailure::WriteFailed && !UnreachableNow().empty())
             lastFlushFailure_ = FlushFailure::Unreachable;
-        // The player is told at every flush; the log, once for each reason in a row, lest every save fill it again.
-        if (toldFailure_ != error.what()) {
+        // The player is told at every flush. The log was told of a refusal when its cause came about, and of any other
+        // failure it is told once for each reason in a row, lest every save fill it again.
+        if (lastFlushFailure_ != FlushFailure::Refused && toldFailure_ != error.what()) {
             toldFailure_ = error.what();
             Log::Warning("The preferences cannot be saved: {}", toldFailure_);
         }

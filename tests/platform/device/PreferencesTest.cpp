@@ -18,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class PreferencesStore : public ApplicationTest {
 protected:
@@ -546,6 +547,10 @@ TEST_F(PreferencesStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
         EXPECT_FALSE(Store().HasKey("Saved"));
         Store().SetInt("Saved", 3);
         EXPECT_FALSE(Store().Flush(Preferences::Backup::KeepsOld));
+        Store().SetInt("Saved", 4);
+        EXPECT_FALSE(Store().Flush());
+        // The log was told why at the start, and is not told again at every save.
+        EXPECT_THAT(Messages(), Not(Contains(HasSubstr("cannot be saved"))));
         Stop();
         EXPECT_EQ(fs::symlink_status(File()).type(), status.type());
         EXPECT_FALSE(fs::exists(File(".damaged-1")));
