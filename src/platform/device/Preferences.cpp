@@ -293,12 +293,7 @@ bool Preferences::Load(const fs::path& file) {
     try {
         text = ReadRegularFile(file, MaxFileBytes);
     } catch (const UnreadableFile& error) {
-        // Not damage: the file may be whole, and readable again once its permissions or its disk are mended.
-        Log::Warning("The preferences cannot be read and are left as they are, so nothing will be saved: {}",
-                     error.what());
-        readFailure_ = error.Reason;
-        unreachable_ = error.Unreachable;
-        mayWrite_ = false;
+        LeaveUnread(error, "cannot be read");
         return false;
     }
     if (!holdsProfile_)
@@ -318,6 +313,14 @@ bool Preferences::Load(const fs::path& file) {
     return false;
 }
 
+void Preferences::LeaveUnread(const UnreadableFile& error, std::string_view cannot) {
+    // Not damage: the file may be whole, and readable again once its permissions or its disk are mended.
+    Log::Warning("The preferences {} and are left as they are, so nothing will be saved: {}", cannot, error.what());
+    readFailure_ = error.Reason;
+    unreachable_ = error.Unreachable;
+    mayWrite_ = false;
+}
+
 void Preferences::TakeOver() {
     holdsProfile_ = true;
     if (!mayWrite_)
@@ -327,11 +330,7 @@ void Preferences::TakeOver() {
     try {
         text = ReadRegularFile(file, MaxFileBytes);
     } catch (const UnreadableFile& error) {
-        Log::Warning("The preferences cannot be read any longer and are left as they are, so nothing will be saved: {}",
-                     error.what());
-        readFailure_ = error.Reason;
-        unreachable_ = error.Unreachable;
-        mayWrite_ = false;
+        LeaveUnread(error, "cannot be read any longer");
         return;
     }
     const bool isAsRead = text == readText_;

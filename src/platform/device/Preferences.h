@@ -12,6 +12,7 @@
 namespace zephyrant {
 
 class ProfileLock;
+class UnreadableFile;
 
 /// The key-value store of settings and saved progress, `preferences.json` in the profile folder:
 /// `Service<Preferences>()`. Changes reach the disk at a Flush, which the application also asks for when it quits.
@@ -115,6 +116,9 @@ public:
 private:
     void Set(std::string_view key, Value value);
     bool Load(const std::filesystem::path& file);
+    /// The file at the path could not be read: it is left as it is, and nothing is written in its place. `cannot` says
+    /// so in the log ("cannot be read").
+    void LeaveUnread(const UnreadableFile& error, std::string_view cannot);
     /// Once the profile is this run's after it started without it: takes in what another game has saved since.
     void TakeOver();
     /// Whether the flush may replace the backup: it is missing, or a file that can be read. Says why not, once.
