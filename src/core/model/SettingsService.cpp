@@ -170,12 +170,9 @@ void FlushProgress(const ZEFGameViewModel& game) {
     preferences.Flush(BackupFor(game, preferences));
 }
 
-/// Puts these values in place of all the progress in the store.
-void ReplaceProgress(const ZEFGameViewModel& game, Preferences& preferences, const Preferences::Values& progress) {
-    for (const auto& entry : ProgressOf(game, preferences.All()))
-        if (!progress.contains(entry.first))
-            preferences.DeleteKey(entry.first);
-    for (const auto& [key, value] : progress)
+/// Sets each of these values in the store, as the kind that it is.
+void Store(Preferences& preferences, const Preferences::Values& values) {
+    for (const auto& [key, value] : values)
         std::visit(
             [&, &key = key](const auto& plain) {
                 using Kind = std::decay_t<decltype(plain)>;
@@ -187,6 +184,14 @@ void ReplaceProgress(const ZEFGameViewModel& game, Preferences& preferences, con
                     preferences.SetString(key, plain);
             },
             value);
+}
+
+/// Puts these values in place of all the progress in the store.
+void ReplaceProgress(const ZEFGameViewModel& game, Preferences& preferences, const Preferences::Values& progress) {
+    for (const auto& entry : ProgressOf(game, preferences.All()))
+        if (!progress.contains(entry.first))
+            preferences.DeleteKey(entry.first);
+    Store(preferences, progress);
 }
 
 /// This run has taken the profile over after another game saved. Progress is not merged: when the other game saved
@@ -240,12 +245,7 @@ void SettingsService::SaveGame() {
     state.OwnsSave = true;
     state.IsOlderSave = false;
     Preferences& preferences = Service<Preferences>();
-    for (const auto& [key, value] : RecordsOf(*game)) {
-        if (const int* number = std::get_if<int>(&value))
-            preferences.SetInt(key, *number);
-        else
-            preferences.SetString(key, std::get<std::string>(value));
-    }
+    Store(preferences, RecordsOf(*game));
     FlushProgress(*game);
 }
 
