@@ -62,9 +62,8 @@ void SceneBuilder::Copy(SceneObject& original, OpenScene& scene, SceneObject* pa
     });
 }
 
-void SceneBuilder::BuildTrial(std::span<const ObjectDefinition> definitions, const std::shared_ptr<const void>& owner,
-                              const std::string& sceneName, const std::function<void(const OpenScene&)>& look) {
-    OpenScene trial{sceneName, {}};
+void SceneBuilder::BuildTrial(std::span<const ObjectDefinition> definitions, const std::shared_ptr<const void>& owner) {
+    OpenScene trial;
     // The objects are freed at the end of the frame.
     const ScopeExit destroy([&] {
         while (!trial.Roots.empty())
@@ -72,8 +71,6 @@ void SceneBuilder::BuildTrial(std::span<const ObjectDefinition> definitions, con
     });
     SceneBuilder builder;
     builder.Build(definitions, owner, trial);
-    if (look)
-        look(trial);
 }
 
 void SceneBuilder::Activate() {

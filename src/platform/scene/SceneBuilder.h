@@ -2,8 +2,6 @@
 
 #include "platform/scene/ObjectDefinition.h"
 
-#include <functional>
-
 namespace zephyrant {
 
 /// Makes objects from definitions, or copies of live objects, in two steps, so that no hook runs until every field and
@@ -22,10 +20,9 @@ public:
     void Copy(SceneObject& original, OpenScene& scene, SceneObject* parent = nullptr);
     /// Wakes all that was built, together.
     void Activate();
-    /// Builds the objects dormant in a scene of that name that nothing else sees, shows them to `look` and destroys
-    /// them again, so that all that loading them reads is read and no hook runs. Throws what either throws.
-    static void BuildTrial(std::span<const ObjectDefinition> definitions, const std::shared_ptr<const void>& owner,
-                           const std::string& sceneName, const std::function<void(const OpenScene&)>& look = {});
+    /// Builds the objects dormant in a scene that nothing else sees and destroys them again, so that all that loading
+    /// them reads is read and no hook runs. Throws what Build throws.
+    static void BuildTrial(std::span<const ObjectDefinition> definitions, const std::shared_ptr<const void>& owner);
 
     const std::vector<SceneObject*>& Roots() const { return roots_; }
 

@@ -36,7 +36,7 @@ void Check(const std::string& name) {
         return;
     try {
         const auto& definition = Service<SceneLibrary>().GetTemplate(name);
-        SceneBuilder::BuildTrial({definition.get(), 1}, definition, "");
+        SceneBuilder::BuildTrial({definition.get(), 1}, definition);
     } catch (...) {
         checked.erase(name);
         throw;
