@@ -1,6 +1,7 @@
 #include "platform/online/LocalAnalytics.h"
 
 #include "platform/base/Files.h"
+#include "platform/device/ProfileLock.h"
 #include "platform/online/Client.h"
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,13 @@ Analytics& Analytics::Instance() {
 }
 
 void LocalAnalytics::CustomEvent(const std::string& name, const AnalyticsData& data) {
-    const std::string line = ToLine(name, data);
+    // A game that does not hold the profile writes nothing there; the lock has told the log why.
+    if (Service<ProfileLock>().Hold())
+        Append(ToLine(name, data));
+    Recorded.Raise(name, data);
+}
+
+void LocalAnalytics::Append(const std::string& line) {
     const std::filesystem::path path = ProfilePath("analytics.jsonl");
     std::string failure;
     try {
@@ -41,7 +48,6 @@ void LocalAnalytics::CustomEvent(const std::string& name, const AnalyticsData& d
     }
     if (!failure.empty() && !std::exchange(hasWarned_, true))
         Log::Warning("Cannot write {}: {}", path.string(), failure);
-    Recorded.Raise(name, data);
 }
 
 } // namespace zephyrant

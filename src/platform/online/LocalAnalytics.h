@@ -5,7 +5,8 @@
 
 namespace zephyrant {
 
-/// Appends each event as a line of JSON to "analytics.jsonl" in the profile folder, and sends nothing anywhere.
+/// Appends each event as a line of JSON to "analytics.jsonl" in the profile folder, and sends nothing anywhere. A game
+/// that does not hold the profile (ProfileLock) records nothing there.
 class LocalAnalytics final : public Analytics {
 public:
     /// A full file becomes "analytics.old.jsonl", replacing the one before.
@@ -16,6 +17,9 @@ public:
     Event<const std::string&, const AnalyticsData&> Recorded;
 
 private:
+    /// Adds the line to the file, rotating a full one first.
+    void Append(const std::string& line);
+
     bool hasWarned_ = false;
 };
 

@@ -22,6 +22,29 @@ TEST_F(StandInTest, AnalyticsAppendsLinesToACappedFile) {
         EXPECT_LE(std::filesystem::file_size(ProfilePath(file)), LocalAnalytics::MaxFileBytes);
 }
 
+// A second game appended its events to the log in the profile that the first one held, and either could rotate it.
+TEST_F(StandInTest, AnalyticsIsWrittenOnlyByTheGameThatHoldsTheProfile) {
+    const auto log = [file = ProfilePath("analytics.jsonl")] { return ReadFile(file).value_or(""); };
+    Analytics::Instance().CustomEvent("First", {});
+    SecondProcess second([this] { Stop(); },
+                         [this](const std::string& command) {
+                             if (command == "start")
+                                 Restart();
+                             else
+                                 Analytics::Instance().CustomEvent(command, {});
+                             return std::string();
+                         });
+    second.Run("start");
+    const std::string first = log();
+    second.Run("Second");
+    EXPECT_EQ(log(), first) << "the second game does not hold the profile";
+    App().Quit();
+    Stop();
+    second.Run("Third");
+    EXPECT_EQ(log(), first + R"({"event":"Third","data":{}})"
+                             "\n");
+}
+
 TEST_F(StandInTest, TheGamesServiceKeepsWhatASignedInPlayerEarned) {
     std::vector<bool> answers;
     const auto record = [&](bool success) { answers.push_back(success); };
