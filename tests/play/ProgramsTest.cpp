@@ -26,6 +26,14 @@ protected:
         return WEXITSTATUS(status);
     }
 
+    /// A page of the common sprites, "atlases/Common-<n>.page"; empty when there is none.
+    static std::string CommonAtlasPage() {
+        for (const std::string& page : ListFiles(DataPath("atlases"), ".page"))
+            if (page.starts_with("Common-"))
+                return "atlases/" + page + ".page";
+        return {};
+    }
+
     std::string Output;
 };
 
@@ -71,11 +79,8 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
     const auto cutShort = [](std::string text) { return text.substr(0, text.size() / 2); };
     const auto missing = [](const std::string&) { return std::nullopt; };
     const auto emptied = [](const std::string&) { return std::string(); };
-    const auto pages = ListFiles(DataPath("atlases"), ".page");
-    const auto common =
-        std::ranges::find_if(pages, [](const std::string& page) { return page.starts_with("Common-"); });
-    ASSERT_NE(common, pages.end());
-    const std::string commonPage = "atlases/" + *common + ".page";
+    const std::string commonPage = CommonAtlasPage();
+    ASSERT_FALSE(commonPage.empty());
     // What the renderer, code, a scene, a template, a material or a language names, though no scene may be shown yet.
     const Case cases[] = {
         {"catalogues/ItemDescriptors.xml", cutShort, "catalogues/ItemDescriptors.xml:"},
@@ -133,11 +138,8 @@ TEST_F(Programs, DataThatIsNoFileOrTooLargeStopsTheStartAtOnceWithOneLine) {
         std::string Says;
         std::string Scene = "";
     };
-    const auto pages = ListFiles(DataPath("atlases"), ".page");
-    const auto common =
-        std::ranges::find_if(pages, [](const std::string& page) { return page.starts_with("Common-"); });
-    ASSERT_NE(common, pages.end());
-    const std::string page = "atlases/" + *common + ".page";
+    const std::string page = CommonAtlasPage();
+    ASSERT_FALSE(page.empty());
     // Read by the data readers, the sound, font, atlas and shader loaders; the hero with the first scene that has one.
     const Case cases[] = {
         {"text/Menus.xml", Impostor::Pipe, "text/Menus.xml: not a regular file"},
