@@ -35,8 +35,8 @@ float ReadLength(const std::string& file) {
     const auto read = [&](std::uintmax_t offset, std::uintmax_t count) {
         try {
             return opened->Read(offset, count);
-        } catch (const UnreadableFile& error) {
-            throw DataError(fmt::format("{}: {}", file, error.Reason));
+        } catch (const UnreadableFile&) {
+            RethrowAsDataError(file);
         }
     };
     const std::string rate = read(RateOffset, RateSize);

@@ -46,14 +46,22 @@ template <class Read>
 auto AsDataError(std::string_view relativePath, Read&& read) {
     try {
         return read();
+    } catch (...) {
+        RethrowAsDataError(relativePath);
+    }
+}
+
+} // namespace
+
+void RethrowAsDataError(std::string_view relativePath) {
+    try {
+        throw;
     } catch (const UnreadableFile& error) {
         throw DataError(fmt::format("{}: {}", relativePath, error.Reason));
     } catch (const std::bad_alloc&) {
         throw DataError(fmt::format("{}: there is not enough memory to read it", relativePath));
     }
 }
-
-} // namespace
 
 std::uintmax_t MostDataBytes(std::string_view relativePath) {
     const std::string extension = std::filesystem::path(relativePath).extension().string();

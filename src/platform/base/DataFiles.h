@@ -21,4 +21,8 @@ std::optional<std::string> ReadDataFile(std::string_view relativePath);
 /// A data file to read in parts, as ReadDataFile reads it whole, or nothing when it is not there.
 std::optional<RegularFile> OpenDataFile(std::string_view relativePath);
 
+/// Only while an exception is handled: throws it again, as DataError naming the file when it is UnreadableFile or
+/// want of memory, as it is otherwise.
+[[noreturn]] void RethrowAsDataError(std::string_view relativePath);
+
 } // namespace zephyrant

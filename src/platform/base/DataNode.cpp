@@ -78,7 +78,7 @@ DataNode DataNode::Load(std::string_view relativePath) {
     try {
         return FromText(*text, relativePath);
     } catch (const std::bad_alloc&) {
-        throw DataError(fmt::format("{}: there is not enough memory to read it", relativePath));
+        RethrowAsDataError(relativePath);
     }
 }
 
