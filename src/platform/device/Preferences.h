@@ -59,11 +59,12 @@ public:
     bool IsFromBackup() const { return isFromBackup_; }
     /// Whether a value under this key was found at start-up of a kind the store does not hold, and dropped.
     bool WasDropped(std::string_view key) const { return dropped_.contains(key); }
-    /// Why the file could not be read at start-up ("Permission denied"); empty when it could, or when there was none.
+    /// Why the file could not be read at start-up, or when this run took the profile over ("Permission denied"); empty
+    /// when it could, or when there was none.
     const std::string& ReadFailure() const { return readFailure_; }
-    /// What kept the file from being reached at start-up, when it could not be read for that: the place that a link
-    /// leads to, or the folder, that is not there. The save may be whole there, on a disk or a share that is away, so
-    /// it is neither taken for a missing one nor rolled back to the backup, and nothing is made or written in its
+    /// What kept the file from being reached, when it could not be read for that (see ReadFailure): the place that a
+    /// link leads to, or the folder, that is not there. The save may be whole there, on a disk or a share that is away,
+    /// so it is neither taken for a missing one nor rolled back to the backup, and nothing is made or written in its
     /// place.
     const std::filesystem::path& Unreachable() const { return unreachable_; }
     /// Whether another running game held the profile at the last try: its values are read, but nothing is written
