@@ -72,10 +72,19 @@ struct NeededProgram {
     auto operator<=>(const NeededProgram&) const = default;
 };
 
-std::set<NeededProgram>& NeededPrograms() {
-    static std::set<NeededProgram> needed;
-    return needed;
-}
+/// The programs that code draws with, noted at static initialisation, and those that the data read in the running
+/// game names, which go with it: a material of one run is not looked for in the next.
+struct NeededPrograms {
+    std::set<NeededProgram> Programs;
+
+    static std::set<NeededProgram>& ByCode() {
+        static std::set<NeededProgram> needed;
+        return needed;
+    }
+    static std::set<NeededProgram>& Now() {
+        return Application::Exists() ? Service<NeededPrograms>().Programs : ByCode();
+    }
+};
 
 std::string KeyOf(std::string_view vertex, std::string_view fragment, std::string_view defines) {
     return fmt::format("{} {} {}", vertex, fragment, defines);
@@ -84,7 +93,7 @@ std::string KeyOf(std::string_view vertex, std::string_view fragment, std::strin
 } // namespace
 
 void ShaderPrograms::Need(std::string vertex, std::string fragment, std::string defines) {
-    NeededPrograms().insert({std::move(vertex), std::move(fragment), std::move(defines)});
+    NeededPrograms::Now().insert({std::move(vertex), std::move(fragment), std::move(defines)});
 }
 
 ShaderPrograms::CompiledShaders::CompiledShaders(Event<const std::string&>& compiled) : compiled_(compiled) {}
@@ -106,9 +115,10 @@ unsigned ShaderPrograms::CompiledShaders::Get(unsigned stage, const std::string&
 void ShaderPrograms::CompileAll() {
     // Programs share a stage with the same file and defines, such as the vertex shader of every material.
     CompiledShaders shaders(Compiled);
-    for (const auto& [vertex, fragment, defines] : NeededPrograms())
-        if (const std::string key = KeyOf(vertex, fragment, defines); !programs_.contains(key))
-            Make(key, vertex, fragment, defines, shaders);
+    for (const auto* needed : {&NeededPrograms::ByCode(), &Service<NeededPrograms>().Programs})
+        for (const auto& [vertex, fragment, defines] : *needed)
+            if (const std::string key = KeyOf(vertex, fragment, defines); !programs_.contains(key))
+                Make(key, vertex, fragment, defines, shaders);
 }
 
 bool ShaderPrograms::Exists(std::string_view fragmentShader) {

@@ -11,7 +11,8 @@ class ShaderPrograms {
 public:
     static bool Exists(std::string_view fragmentShader);
 
-    /// Notes a program that the game draws with, for CompileAll; may be called at static initialisation.
+    /// Notes a program that the game draws with, for CompileAll: at static initialisation, one that code draws with in
+    /// every run; in a running game, one that its data names.
     static void Need(std::string vertex, std::string fragment, std::string defines = {});
     /// Makes each program that has been noted as needed and keeps it for Use, so that a shader that is missing or
     /// cannot be compiled or linked stops the start rather than failing whenever it is drawn with. Throws DataError

@@ -122,6 +122,16 @@ TEST_F(CameraTest, ImageEffectsChainThroughPooledTargets) {
     EXPECT_EQ(Service<RenderTargetPool>().IdleCount(), 0);
 }
 
+TEST_F(CameraTest, AMaterialOfOneRunIsNotLookedForInTheNext) {
+    WriteProbe();
+    ASSERT_TRUE(Material::Find("Materials/Probe"));
+    RemoveData("materials/Probe.xml");
+    RemoveData("shaders/Probe.frag");
+    Restart();
+    Show(Square("Mark", 0, "#ff0000", 10));
+    EXPECT_THAT(Seen({10, 0}), LooksLike(Colors::Red));
+}
+
 TEST_F(CameraTest, AShaderThatFailsOnlyWithAKeywordIsToldOnceAndNotInEveryFrame) {
     WriteData("shaders/Probe.frag", R"(uniform sampler2D _MainTex; in vec2 uv; out vec4 color;
         void main() {
