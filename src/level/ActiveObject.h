@@ -43,7 +43,7 @@ public:
         type.Field("IsGlobal", &ActiveObject::IsGlobal);
         type.Field("Disposable", &ActiveObject::Disposable);
         type.Field("ActivationType", &ActiveObject::ActivationType);
-        type.Field("InputDelay", &ActiveObject::InputDelay);
+        type.Field("InputDelay", &ActiveObject::InputDelay).Within(TimeSpan);
         type.Field("ButtonName", &ActiveObject::ButtonName);
         type.Field("Action", &ActiveObject::Action);
         type.Field("CharacterAction", &ActiveObject::CharacterAction);

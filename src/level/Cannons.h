@@ -22,9 +22,9 @@ public:
         Component::Describe(type);
         type.Field("Bullet", &PeriodicCannon::Bullet);
         type.Field("PlayOnce", &PeriodicCannon::PlayOnce);
-        type.Field("Period", &PeriodicCannon::Period);
-        type.Field("Damage", &PeriodicCannon::Damage);
-        type.Field("Speed", &PeriodicCannon::Speed);
+        type.Field("Period", &PeriodicCannon::Period).Within(TimeSpan);
+        type.Field("Damage", &PeriodicCannon::Damage).Within(NotNegative);
+        type.Field("Speed", &PeriodicCannon::Speed).Within(NotNegative);
     }
 
     void Validate() const override;
@@ -84,8 +84,8 @@ public:
         type.Field("VerticalFirePoints", &SpaceshipCanon::VerticalFirePoints);
         type.Field("HorizontalFirePoints", &SpaceshipCanon::HorizontalFirePoints);
         type.Field("IsBulletHorizontal", &SpaceshipCanon::IsBulletHorizontal);
-        type.Field("StepDelay", &SpaceshipCanon::StepDelay);
-        type.Field("Divisor", &SpaceshipCanon::Divisor);
+        type.Field("StepDelay", &SpaceshipCanon::StepDelay).Within(TimeSpan);
+        type.Field("Divisor", &SpaceshipCanon::Divisor).Within(AboveZero);
         type.Operation("Attack", &SpaceshipCanon::Attack);
     }
 

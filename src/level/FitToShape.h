@@ -14,7 +14,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Anchor", &FitToShape::Anchor);
+        type.Field("Anchor", &FitToShape::Anchor).Within(Fraction);
         type.Field("Stretch", &FitToShape::Stretch);
     }
 

@@ -11,7 +11,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("SecondsToDisable", &DisableByTimer::SecondsToDisable);
+        type.Field("SecondsToDisable", &DisableByTimer::SecondsToDisable).Within(TimeSpan);
     }
 
     void OnEnable() override { secondsLeft_ = static_cast<float>(SecondsToDisable); }
@@ -31,8 +31,8 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("MinDelay", &BackgroundIdleAnimation::MinDelay);
-        type.Field("MaxDelay", &BackgroundIdleAnimation::MaxDelay);
+        type.Field("MinDelay", &BackgroundIdleAnimation::MinDelay).Within(TimeSpan);
+        type.Field("MaxDelay", &BackgroundIdleAnimation::MaxDelay).Within(TimeSpan);
         type.Field("AnimationName", &BackgroundIdleAnimation::AnimationName);
     }
 
@@ -53,8 +53,8 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Speed", &RigidWonder::Speed);
-        type.Field("MaxDelay", &RigidWonder::MaxDelay);
+        type.Field("Speed", &RigidWonder::Speed).Within(NotNegative);
+        type.Field("MaxDelay", &RigidWonder::MaxDelay).Within(TimeSpan);
     }
 
     void OnUpdate() override;

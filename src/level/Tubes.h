@@ -30,9 +30,9 @@ public:
         type.Field("AcidAnimation", &TubeAcidCanon::AcidAnimation);
         type.Field("FirePoint", &TubeAcidCanon::FirePoint);
         type.Field("SpeedIncrement", &TubeAcidCanon::SpeedIncrement);
-        type.Field("BulletsCount", &TubeAcidCanon::BulletsCount);
-        type.Field("Delay", &TubeAcidCanon::Delay);
-        type.Field("Period", &TubeAcidCanon::Period);
+        type.Field("BulletsCount", &TubeAcidCanon::BulletsCount).Within(NotNegative);
+        type.Field("Delay", &TubeAcidCanon::Delay).Within(TimeSpan);
+        type.Field("Period", &TubeAcidCanon::Period).Within(TimeSpan);
         type.Operation("ExecuteCanonAttack", &TubeAcidCanon::ExecuteCanonAttack);
     }
 
@@ -53,7 +53,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Delay", &GasTube::Delay);
+        type.Field("Delay", &GasTube::Delay).Within(TimeSpan);
     }
 
     void OnStart() override;

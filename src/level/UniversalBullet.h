@@ -59,21 +59,21 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("DefaultDamage", &UniversalBullet::DefaultDamage);
+        type.Field("DefaultDamage", &UniversalBullet::DefaultDamage).Within(NotNegative);
         type.Field("Layers", &UniversalBullet::Layers);
         type.Field("MassDamage", &UniversalBullet::MassDamage);
         type.Field("SingleDamage", &UniversalBullet::SingleDamage);
         type.Field("Speed", &UniversalBullet::Speed);
         type.Field("Rotation", &UniversalBullet::Rotation);
-        type.Field("StartDelay", &UniversalBullet::StartDelay);
+        type.Field("StartDelay", &UniversalBullet::StartDelay).Within(TimeSpan);
         type.Field("IsFacingRight", &UniversalBullet::IsFacingRight);
         type.Field("AimToTarget", &UniversalBullet::AimToTarget);
         type.Field("IsSpeedOverrided", &UniversalBullet::IsSpeedOverrided);
         type.Field("IsAutoDestroyable", &UniversalBullet::IsAutoDestroyable);
-        type.Field("MaxDistance", &UniversalBullet::MaxDistance);
+        type.Field("MaxDistance", &UniversalBullet::MaxDistance).Within(NotNegative);
         type.Field("IsDestroyableByInnerSource", &UniversalBullet::IsDestroyableByInnerSource);
         type.Field("BulletExplosion", &UniversalBullet::BulletExplosion);
-        type.Field("ExplosionDuration", &UniversalBullet::ExplosionDuration);
+        type.Field("ExplosionDuration", &UniversalBullet::ExplosionDuration).Within(TimeSpan);
         type.Field("SortingOrder", &UniversalBullet::SortingOrder);
         type.Field("UpdateCollider", &UniversalBullet::UpdateCollider);
         type.Operation("BulletSleep", &UniversalBullet::BulletSleep);

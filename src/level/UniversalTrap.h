@@ -20,10 +20,10 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Layers", &UniversalTrap::Layers);
-        type.Field("DefaultDamage", &UniversalTrap::DefaultDamage);
+        type.Field("DefaultDamage", &UniversalTrap::DefaultDamage).Within(NotNegative);
         type.Field("Knockback", &UniversalTrap::Knockback);
         type.Field("KnockbackForceModifier", &UniversalTrap::KnockbackForceModifier);
-        type.Field("Period", &UniversalTrap::Period);
+        type.Field("Period", &UniversalTrap::Period).Within(TimeSpan);
         type.Operation("ClearTrappedObjects", &UniversalTrap::ClearTrappedObjects);
     }
 

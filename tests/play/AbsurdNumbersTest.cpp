@@ -207,8 +207,10 @@ TEST_F(AbsurdNumbers, ALevelBeyondWhatTheGameCanHandleIsRefusedWithTheFieldNamed
         {"a map of a million tiles", R"(width="100" height="41")", R"(width="100000" height="41")",
          "Spaceship.tmx:2: Spaceship: its Shape reaches beyond"},
         {"ground scaled up", R"(x="1920" y="800" width="256" height="96"/>)",
-         R"(x="1920" y="800" width="256" height="96"><properties><property name="scale" value="10000"/></properties></object>)",
+         R"(x="1920" y="800" width="256" height="96"><properties><property name="scale" value="500"/></properties></object>)",
          "Spaceship.tmx:19: Spaceship/Ground: its Shape reaches beyond"},
+        {"a chest below level 0", R"(name="Chest.ChestLevel" value="3")", R"(name="Chest.ChestLevel" value="-3")",
+         "Spaceship.tmx:99: ChestLevel: \"-3\" is out of its range, from 0 to"},
     };
     Launch("Village");
     GlobalGameService::Instance().AdvertisementDisabled = true;

@@ -79,6 +79,12 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
     const auto cutShort = [](std::string text) { return text.substr(0, text.size() / 2); };
     const auto missing = [](const std::string&) { return std::nullopt; };
     const auto emptied = [](const std::string&) { return std::string(); };
+    // Which showed a black village with the HUD alone.
+    const auto cameraOfSize = [](std::string_view size) {
+        return [size](std::string text) {
+            return text.replace(text.find("<Camera/>"), 9, fmt::format("<Camera Size=\"{}\"/>", size));
+        };
+    };
     const std::string commonPage = CommonAtlasPage();
     ASSERT_FALSE(commonPage.empty());
     // What the renderer, code, a scene, a template, a material or a language names, though no scene may be shown yet.
@@ -112,6 +118,9 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
         {commonPage, cutShort, commonPage + " is missing or damaged"},
         {commonPage, missing, commonPage + " is missing or damaged"},
+        {"templates/Scenes/Camera.xml", cameraOfSize("0"), "templates/Scenes/Camera.xml:2: Size: \"0\" is out of"},
+        {"templates/Scenes/Camera.xml", cameraOfSize("-0"), "Camera.xml:2: Size: \"-0\" is out of its range"},
+        {"templates/Scenes/Camera.xml", cameraOfSize("0.000001"), "Camera.xml:2: Size: \"0.000001\" is out of"},
     };
     for (const Case& test : cases) {
         const std::string original = ReadFile(DataPath(test.File)).value();

@@ -13,7 +13,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("ResetInterval", &BackButtonManager::ResetInterval);
+        type.Field("ResetInterval", &BackButtonManager::ResetInterval).Within(TimeSpan);
         type.Operation("SetActionExit", &BackButtonManager::SetActionExit);
     }
 

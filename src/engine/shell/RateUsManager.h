@@ -21,7 +21,8 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("NumberOfLevelPlayedToShowRateUs", &RateUsManager::NumberOfLevelPlayedToShowRateUs);
+        type.Field("NumberOfLevelPlayedToShowRateUs", &RateUsManager::NumberOfLevelPlayedToShowRateUs)
+            .Within(NotNegative);
         type.Field("iOSURL", &RateUsManager::IosUrl);
         type.Field("ANDROIDURL", &RateUsManager::AndroidUrl);
         type.Field("BtnYes", &RateUsManager::BtnYes);

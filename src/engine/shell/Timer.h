@@ -36,7 +36,7 @@ public:
         field("Parameters", "Type", &Timer::Type, "What the label shows.").With(QuillonHeaderAttribute{});
         field("Parameters", "ProgressBar", &Timer::ProgressBar, "The image that is filled.");
         field("Parameters", "Label", &Timer::Label, "An optional text.");
-        field("Parameters", "MaxValue", &Timer::MaxValue, "The duration in seconds.");
+        field("Parameters", "MaxValue", &Timer::MaxValue, "The duration in seconds.").Within(TimeSpan);
         field("Options", "Reverse", &Timer::Reverse, "Runs from full to empty.");
         field("Options", "StartOnCreation", &Timer::StartOnCreation, "Starts by itself.");
         field("Options", "AutoRestart", &Timer::AutoRestart, "Having started by itself, starts again at every end.");

@@ -20,7 +20,7 @@ public:
 
     static void Describe(auto& type) {
         KernelComponent::Describe(type);
-        type.Field("ChestLevel", &Chest::ChestLevel);
+        type.Field("ChestLevel", &Chest::ChestLevel).Within(NotNegative);
         type.Field("LootName", &Chest::LootName);
         type.Field("LootTemplate", &Chest::LootTemplate);
         type.Field("DropPoint", &Chest::DropPoint);

@@ -11,7 +11,7 @@ public:
 
     static void Describe(auto& type) {
         AbstractItemView::Describe(type);
-        type.Field("Count", &GoldLootView::Count);
+        type.Field("Count", &GoldLootView::Count).Within(NotNegative);
     }
 
 protected:

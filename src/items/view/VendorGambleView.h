@@ -22,8 +22,8 @@ public:
     static void Describe(auto& type) {
         View::Describe(type);
         type.Field("Speech", &VendorGambleView::Speech);
-        type.Field("MaxDistance", &VendorGambleView::MaxDistance);
-        type.Field("GoldPerLevel", &VendorGambleView::GoldPerLevel);
+        type.Field("MaxDistance", &VendorGambleView::MaxDistance).Within(NotNegative);
+        type.Field("GoldPerLevel", &VendorGambleView::GoldPerLevel).Within(NotNegative);
         type.Field("OnOffered", &VendorGambleView::OnOffered);
         type.Field("OnTraded", &VendorGambleView::OnTraded);
         type.Field("OnRefused", &VendorGambleView::OnRefused);

@@ -15,7 +15,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Intensity", &RainbowFilter::Intensity);
+        type.Field("Intensity", &RainbowFilter::Intensity).Within(Fraction);
     }
 
     void DrawOver(Batcher& batcher, const Camera& camera) override;
@@ -28,7 +28,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Drops", &RainFilter::Drops);
+        type.Field("Drops", &RainFilter::Drops).Within(NotNegative);
         type.Field("Tint", &RainFilter::Tint);
     }
 
@@ -43,7 +43,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Amount", &BloodHitFilter::Amount);
+        type.Field("Amount", &BloodHitFilter::Amount).Within(Fraction);
     }
 
     void DrawOver(Batcher& batcher, const Camera& camera) override;
@@ -56,7 +56,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Intensity", &AuraFilter::Intensity);
+        type.Field("Intensity", &AuraFilter::Intensity).Within(Fraction);
     }
 
     void RenderImage(const RenderTarget& source, RenderTarget& destination) override;

@@ -22,8 +22,8 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Path", &PathMover::Path);
-        type.Field("Speed", &PathMover::Speed);
-        type.Field("Pause", &PathMover::Pause);
+        type.Field("Speed", &PathMover::Speed).Within(NotNegative);
+        type.Field("Pause", &PathMover::Pause).Within(TimeSpan);
         type.Field("IsLoop", &PathMover::IsLoop);
         type.Field("IsMoving", &PathMover::IsMoving);
         type.Operation("SetMoving", &PathMover::SetMoving);

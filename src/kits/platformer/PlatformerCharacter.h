@@ -41,8 +41,10 @@ public:
         type.Field("MovementAnimator", &PlatformerCharacter::MovementAnimator);
         type.Field("OnJump", &PlatformerCharacter::OnJump);
         type.Field("OnLand", &PlatformerCharacter::OnLand);
-        type.Property("WalkSpeed", &PlatformerCharacter::WalkSpeed, &PlatformerCharacter::SetWalkSpeed);
-        type.Property("NumberOfJumps", &PlatformerCharacter::NumberOfJumps, &PlatformerCharacter::SetNumberOfJumps);
+        type.Property("WalkSpeed", &PlatformerCharacter::WalkSpeed, &PlatformerCharacter::SetWalkSpeed)
+            .Within(NotNegative);
+        type.Property("NumberOfJumps", &PlatformerCharacter::NumberOfJumps, &PlatformerCharacter::SetNumberOfJumps)
+            .Within(NotNegative);
     }
 
     void OnCreate() override;

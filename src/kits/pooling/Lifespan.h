@@ -11,7 +11,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Seconds", &Lifespan::Seconds);
+        type.Field("Seconds", &Lifespan::Seconds).Within(TimeSpan);
     }
 
     void OnSpawned() override;

@@ -41,11 +41,11 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Waves", &WaveSpawner::Waves);
-        type.Field("WaveSeconds", &WaveSpawner::WaveSeconds);
-        type.Field("Interval", &WaveSpawner::Interval);
+        type.Field("WaveSeconds", &WaveSpawner::WaveSeconds).Within(TimeSpan);
+        type.Field("Interval", &WaveSpawner::Interval).Within(TimeSpan);
         type.Field("SpawnPoints", &WaveSpawner::SpawnPoints);
         type.Field("Warning", &WaveSpawner::Warning);
-        type.Field("WarningSeconds", &WaveSpawner::WarningSeconds);
+        type.Field("WarningSeconds", &WaveSpawner::WarningSeconds).Within(TimeSpan);
         type.Field("OnWaveStarted", &WaveSpawner::OnWaveStarted);
         type.Field("OnGameOver", &WaveSpawner::OnGameOver);
         type.Operation("Begin", &WaveSpawner::Begin);

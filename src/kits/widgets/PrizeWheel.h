@@ -17,7 +17,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Probability", &PrizeReward::Probability);
+        type.Field("Probability", &PrizeReward::Probability).Within(NotNegative);
         type.Field("Content", &PrizeReward::Content);
         type.Field("Rewarded", &PrizeReward::Rewarded);
     }
@@ -41,8 +41,8 @@ public:
         Component::Describe(type);
         type.Field("Disc", &PrizeWheel::Disc);
         type.Field("SpinButton", &PrizeWheel::SpinButton);
-        type.Field("SpinSeconds", &PrizeWheel::SpinSeconds);
-        type.Field("RestSeconds", &PrizeWheel::RestSeconds);
+        type.Field("SpinSeconds", &PrizeWheel::SpinSeconds).Within(TimeSpan);
+        type.Field("RestSeconds", &PrizeWheel::RestSeconds).Within(TimeSpan);
         type.Field("Ticked", &PrizeWheel::Ticked);
         type.Field("Stopped", &PrizeWheel::Stopped);
         type.Operation("Spin", &PrizeWheel::Spin);

@@ -24,7 +24,7 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Property("Controller", &Animator::Controller, &Animator::SetController);
-        type.Field("Speed", &Animator::Speed);
+        type.Field("Speed", &Animator::Speed).Within(NotNegative);
         type.Field("UnscaledTime", &Animator::UnscaledTime);
         type.Field("LogWarnings", &Animator::LogWarnings);
         type.Operation("Play", &Animator::Play);

@@ -18,9 +18,9 @@ public:
 
         static void Describe(auto& type) {
             type.Field("Picture", &Shot::Picture);
-            type.Field("Seconds", &Shot::Seconds);
+            type.Field("Seconds", &Shot::Seconds).Within(TimeSpan);
             type.Field("Caption", &Shot::Caption);
-            type.Field("Zoom", &Shot::Zoom);
+            type.Field("Zoom", &Shot::Zoom).Within(AboveZero);
             type.Field("Pan", &Shot::Pan);
         }
     };
@@ -36,7 +36,7 @@ public:
     static void Describe(auto& type) {
         Renderer::Describe(type);
         type.Field("Shot", &VideoPlayer::Shots);
-        type.Field("FadeSeconds", &VideoPlayer::FadeSeconds);
+        type.Field("FadeSeconds", &VideoPlayer::FadeSeconds).Within(TimeSpan);
         type.Field("Captioned", &VideoPlayer::Captioned);
         type.Field("Finished", &VideoPlayer::Finished);
         type.Operation("Skip", &VideoPlayer::Skip);

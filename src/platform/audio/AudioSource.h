@@ -20,7 +20,7 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Clip", &AudioSource::Clip);
-        type.Field("Volume", &AudioSource::Volume);
+        type.Field("Volume", &AudioSource::Volume).Within(Fraction);
         type.Field("Loop", &AudioSource::Loop);
         type.Field("PlayOnAwake", &AudioSource::PlayOnAwake);
         type.Field("Spatial", &AudioSource::Spatial);

@@ -15,6 +15,14 @@ bool IsWithinWorld(const Rect& area) {
 
 } // namespace
 
+std::string NumberRange::Describe() const {
+    return fmt::format("from {:g} to {:g}{}", Least, Most, EitherSign ? " either way" : "");
+}
+
+void ThrowOutOfRange(std::string_view given, const NumberRange& range) {
+    throw std::invalid_argument(fmt::format("{} is out of its range, {}", given, range.Describe()));
+}
+
 void RequireWithinWorld(const Rect& area, std::string_view what) {
     if (!IsWithinWorld(area))
         throw std::invalid_argument(fmt::format("{} reaches beyond the world ({},{} to {},{}), which ends {} units "

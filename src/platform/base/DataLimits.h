@@ -2,6 +2,8 @@
 
 #include "platform/base/Math.h"
 
+#include <string>
+
 namespace zephyrant {
 
 /// What the game can handle of the numbers in its data. A number beyond these is refused where it is read, with the
@@ -15,6 +17,45 @@ inline constexpr double LargestNumber = 1e6;
 /// across, four times the widest (236). The ground of a level costs memory and time by its area, and Box2D loses the
 /// precision that it needs some thousands of units out.
 inline constexpr float WorldExtent = 512;
+
+/// The least that a size or a scale can be, in units or as a factor: a thousandth of the hero's height is a tenth of a
+/// pixel on the largest screen. Less shows nothing, or one colour over the whole screen.
+inline constexpr double SmallestSize = 1e-3;
+/// The longest that anything in the data waits or lasts, in seconds: an hour, where the longest that the game waits is
+/// two minutes.
+inline constexpr double LongestDuration = 3600;
+
+/// What a numeric field of the data can use; a number outside it is refused where it is read. For a vector or a list,
+/// each number in it.
+struct NumberRange {
+    double Least = -LargestNumber;
+    double Most = LargestNumber;
+    /// The range holds the number's size, so that its sign is free: a scale that mirrors.
+    bool EitherSign = false;
+
+    constexpr bool Contains(double number) const {
+        const double held = EitherSign && number < 0 ? -number : number;
+        return held >= Least && held <= Most;
+    }
+    /// "from 0.001 to 1e+06", and "either way" when EitherSign.
+    std::string Describe() const;
+};
+
+/// Throws std::invalid_argument: what the data gave (a quoted text) is out of the range.
+[[noreturn]] void ThrowOutOfRange(std::string_view given, const NumberRange& range);
+
+/// Any number that the game can handle, which is where a field's range starts.
+inline constexpr NumberRange AnyNumber{};
+/// A size, a speed that must move or a factor that must count: above zero by at least the smallest size.
+inline constexpr NumberRange AboveZero{SmallestSize, LargestNumber};
+/// A count, an amount, a distance or a rate: none at least, never fewer.
+inline constexpr NumberRange NotNegative{0, LargestNumber};
+/// A share, an opacity, a brightness or a chance: 0 to 1.
+inline constexpr NumberRange Fraction{0, 1};
+/// A wait or a lifetime, in seconds.
+inline constexpr NumberRange TimeSpan{0, LongestDuration};
+/// A scale, which may be negative to mirror: a thousandth to a thousand either way.
+inline constexpr NumberRange ScaleFactor{SmallestSize, 1e3, true};
 
 /// Throws std::invalid_argument when the area reaches beyond the world's extent; `what` says what it is.
 void RequireWithinWorld(const Rect& area, std::string_view what);

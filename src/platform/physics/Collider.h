@@ -123,7 +123,7 @@ public:
 
     static void Describe(auto& type) {
         Collider::Describe(type);
-        type.Field("Radius", &CircleCollider::Radius);
+        type.Field("Radius", &CircleCollider::Radius).Within(AboveZero);
     }
 
 protected:

@@ -37,11 +37,11 @@ public:
         type.Field("Kind", &RigidBody::Kind);
         type.Field("Velocity", &RigidBody::Velocity);
         type.Field("AngularVelocity", &RigidBody::AngularVelocity);
-        type.Field("Mass", &RigidBody::Mass);
+        type.Field("Mass", &RigidBody::Mass).Within(AboveZero);
         type.Field("GravityScale", &RigidBody::GravityScale);
-        type.Field("Drag", &RigidBody::Drag);
-        type.Field("Friction", &RigidBody::Friction);
-        type.Field("Bounciness", &RigidBody::Bounciness);
+        type.Field("Drag", &RigidBody::Drag).Within(NotNegative);
+        type.Field("Friction", &RigidBody::Friction).Within(NotNegative);
+        type.Field("Bounciness", &RigidBody::Bounciness).Within(Fraction);
         type.Field("FreezeRotation", &RigidBody::FreezeRotation);
     }
 

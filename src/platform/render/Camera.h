@@ -10,6 +10,9 @@ class RenderTarget;
 
 /// An orthographic view of the world, centred on its object and filling the screen. Of several enabled cameras, the one
 /// enabled last is shown.
+/// A camera's half height: from half the hero's height, who is then all that is seen, to the edge of the world.
+inline constexpr NumberRange CameraSize{1, WorldExtent};
+
 class Camera : public Component {
 public:
     /// Half the height of the view, in units.
@@ -18,7 +21,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Size", &Camera::Size);
+        type.Field("Size", &Camera::Size).Within(CameraSize);
         type.Field("Background", &Camera::Background);
     }
 

@@ -16,9 +16,9 @@ public:
 
     static void Describe(auto& type) {
         Renderer::Describe(type);
-        type.Field("Speed", &Debris::Speed);
-        type.Field("Delay", &Debris::Delay);
-        type.Field("Lifetime", &Debris::Lifetime);
+        type.Field("Speed", &Debris::Speed).Within(NotNegative);
+        type.Field("Delay", &Debris::Delay).Within(TimeSpan);
+        type.Field("Lifetime", &Debris::Lifetime).Within(TimeSpan);
     }
 
     /// Copies the sprites at and below `figure` as they stand now. `drift` (-1..1) leans their flight to a side, and

@@ -22,7 +22,7 @@ public:
         Component::Describe(type);
         type.Field("Order", &Painted::Order);
         type.Field("Color", &Painted::Color);
-        type.Field("Flash", &Painted::Flash);
+        type.Field("Flash", &Painted::Flash).Within(Fraction);
     }
 };
 

@@ -22,8 +22,8 @@ public:
         Renderer::Describe(type);
         type.Field("Text", &WorldText::Text);
         type.Field("Face", &WorldText::Face);
-        type.Field("Size", &WorldText::Size);
-        type.Field("OutlineWidth", &WorldText::OutlineWidth);
+        type.Field("Size", &WorldText::Size).Within(AboveZero);
+        type.Field("OutlineWidth", &WorldText::OutlineWidth).Within(NotNegative);
         type.Field("OutlineColor", &WorldText::OutlineColor);
     }
 

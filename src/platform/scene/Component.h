@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Application.h"
+#include "platform/base/DataLimits.h" // the ranges that the fields of a Describe are held to
 #include "platform/base/Handle.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"

@@ -1,5 +1,6 @@
 #include "platform/scene/ObjectDefinition.h"
 
+#include "platform/scene/FieldValue.h"
 #include "platform/scene/SceneLibrary.h"
 
 namespace zephyrant {
@@ -57,7 +58,8 @@ void SetOwnAttribute(ObjectDefinition& object, const DataAttribute& attribute) {
     else if (attribute.Name == "rotation")
         object.Rotation = attribute.As<float>();
     else if (attribute.Name == "scale")
-        object.Scale = attribute.As<Vec2>();
+        object.Scale = attribute.Where.Blame(
+            attribute.Name, [&] { return RequireWithin(attribute.As<Vec2>(), ScaleFactor, attribute.Value); });
     else if (attribute.Name == "active")
         object.IsActive = attribute.As<bool>();
     else if (attribute.Name == "tag")

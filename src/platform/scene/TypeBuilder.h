@@ -10,7 +10,7 @@ namespace zephyrant {
 ///
 ///     static void Describe(auto& type) {
 ///         KernelComponent::Describe(type);
-///         type.Field("ChestLevel", &Chest::ChestLevel);
+///         type.Field("ChestLevel", &Chest::ChestLevel).Within(NotNegative);
 ///         type.Operation("Open", &Chest::Open);
 ///     }
 ///

@@ -33,6 +33,14 @@ const FieldInfo& RequireField(const TypeInfo& type, std::string_view name, const
     return *field;
 }
 
+/// What the data gave, for a message: an attribute's text, or an element's name.
+std::string Quoted(const DataAttribute& attribute) {
+    return fmt::format("\"{}\"", attribute.Value);
+}
+std::string Quoted(const DataNode& node) {
+    return fmt::format("<{}>", node.Name);
+}
+
 } // namespace
 
 void Counterparts::Add(SceneObject& original, SceneObject& copy) {
@@ -90,6 +98,13 @@ void FieldInfo::Set(void* owner, const std::any& value) const {
     Access(owner, true, [&](void* field) { Operations->Assign(field, value); });
 }
 
+FieldInfo& FieldInfo::Within(const NumberRange& range) {
+    if (!Operations->IsWithin)
+        throw std::logic_error(fmt::format("{} holds no numbers to keep within a range", Name));
+    Range = range;
+    return *this;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     return FindMember(Fields, name);
 }
@@ -105,8 +120,13 @@ void TypeInfo::Read(void* owner, const DataNode& node, const FieldContext& paths
         if (!function)
             source.Where.Fail(fmt::format("{}.{} is written as {}", Name, field.Name, otherForm));
         const FieldContext context{paths.Owner, source.Where, paths.Copying};
-        source.Where.Blame(field.Name,
-                           [&] { field.Access(owner, true, [&](void* value) { function(value, input, context); }); });
+        source.Where.Blame(field.Name, [&] {
+            field.Access(owner, true, [&](void* value) {
+                function(value, input, context);
+                if (field.Operations->IsWithin && !field.Operations->IsWithin(value, field.Range))
+                    ThrowOutOfRange(Quoted(source), field.Range);
+            });
+        });
     };
     for (const DataAttribute& attribute : node.Attributes)
         read(attribute, &ValueOperations::Parse, attribute.Value, "an element");

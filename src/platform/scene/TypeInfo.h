@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/DataLimits.h"
 #include "platform/base/DataNode.h"
 #include "platform/scene/Component.h"
 
@@ -50,6 +51,8 @@ struct ValueOperations {
     void (*Assign)(void* value, const std::any& from) = nullptr;
     /// Points what the value refers to within a copied original at its counterpart in the copy.
     void (*Remap)(void* value, const Counterparts&) = nullptr;
+    /// Whether each number of the value lies in the range; null for a value that holds no numbers.
+    bool (*IsWithin)(const void* value, const NumberRange&) = nullptr;
     /// Parsing adds to the value rather than replacing it.
     bool Accumulates = false;
 };
@@ -64,11 +67,16 @@ struct FieldInfo {
     std::function<void(void* owner, bool writes, const Visitor&)> Access;
     /// Described by a getter and a setter.
     bool IsProperty = false;
+    /// What its numbers can be, for a field of numbers: data that gives another is refused where it is read.
+    NumberRange Range = AnyNumber;
     /// For tools.
     std::vector<std::any> Metadata;
 
     std::any Get(void* owner) const;
     void Set(void* owner, const std::any& value) const;
+
+    /// Declares the numbers that the field can use. Throws std::logic_error for a field that holds no numbers.
+    FieldInfo& Within(const NumberRange& range);
 
     FieldInfo& With(std::any metadata) {
         Metadata.push_back(std::move(metadata));

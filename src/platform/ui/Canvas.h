@@ -37,7 +37,7 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Alpha", &CanvasGroup::Alpha);
+        type.Field("Alpha", &CanvasGroup::Alpha).Within(Fraction);
         type.Field("Interactable", &CanvasGroup::Interactable);
         type.Field("BlocksPointer", &CanvasGroup::BlocksPointer);
         type.Field("FadesIn", &CanvasGroup::FadesIn);

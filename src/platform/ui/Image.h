@@ -22,7 +22,7 @@ public:
         Graphic::Describe(type);
         type.Field("Sprite", &Image::Sprite);
         type.Field("OverrideSprite", &Image::OverrideSprite);
-        type.Field("FillAmount", &Image::FillAmount);
+        type.Field("FillAmount", &Image::FillAmount).Within(Fraction);
         type.Field("PreserveAspect", &Image::PreserveAspect);
         type.Field("Padding", &Image::Padding);
     }

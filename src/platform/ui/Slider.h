@@ -20,7 +20,7 @@ public:
         type.Field("Fill", &Slider::Fill);
         type.Field("Knob", &Slider::Knob);
         type.Field("FillColor", &Slider::FillColor);
-        type.Field("Step", &Slider::Step);
+        type.Field("Step", &Slider::Step).Within(NotNegative);
         type.Field("OnValueChanged", &Slider::OnValueChanged);
         type.Operation("SetValue", &Slider::SetValue);
     }

@@ -25,17 +25,17 @@ public:
         Graphic::Describe(type);
         type.Field("Value", &Text::Value);
         type.Field("Face", &Text::Face);
-        type.Field("Size", &Text::Size);
+        type.Field("Size", &Text::Size).Within(AboveZero);
         type.Field("Align", &Text::Align);
         type.Field("Wrap", &Text::Wrap);
         type.Field("Rich", &Text::Rich);
-        type.Field("LineSpacing", &Text::LineSpacing);
-        type.Field("TabWidth", &Text::TabWidth);
+        type.Field("LineSpacing", &Text::LineSpacing).Within(AboveZero);
+        type.Field("TabWidth", &Text::TabWidth).Within(NotNegative);
         type.Field("BestFit", &Text::BestFit);
-        type.Field("MinSize", &Text::MinSize);
-        type.Field("Outline", &Text::Outline);
+        type.Field("MinSize", &Text::MinSize).Within(AboveZero);
+        type.Field("Outline", &Text::Outline).Within(NotNegative);
         type.Field("Backdrop", &Text::Backdrop);
-        type.Field("BackdropMargin", &Text::BackdropMargin);
+        type.Field("BackdropMargin", &Text::BackdropMargin).Within(NotNegative);
         type.Operation("SetText", &Text::SetText);
     }
 

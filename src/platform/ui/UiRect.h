@@ -73,9 +73,9 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Columns", &GridLayout::Columns);
-        type.Field("Cell", &GridLayout::Cell);
-        type.Field("Spacing", &GridLayout::Spacing);
+        type.Field("Columns", &GridLayout::Columns).Within(NotNegative);
+        type.Field("Cell", &GridLayout::Cell).Within(NotNegative);
+        type.Field("Spacing", &GridLayout::Spacing).Within(NotNegative);
         type.Field("FitsHeight", &GridLayout::FitsHeight);
     }
 

@@ -29,7 +29,7 @@ public:
         type.Field("Attention", &QuestTriggerView::Attention);
         type.Field("OnCompleted", &QuestTriggerView::OnCompleted);
         type.Field("Name", &QuestTriggerView::Name);
-        type.Field("MaxDistance", &QuestTriggerView::MaxDistance);
+        type.Field("MaxDistance", &QuestTriggerView::MaxDistance).Within(NotNegative);
     }
 
     /// It serves its quest's current condition.

@@ -27,16 +27,16 @@ public:
 
     static void Describe(auto& type) {
         Component::Describe(type);
-        type.Field("Threshold", &AmbientOcclusionEffect::Threshold);
-        type.Field("Radius", &AmbientOcclusionEffect::Radius);
-        type.Field("Samples", &AmbientOcclusionEffect::Samples);
-        type.Field("Intensity", &AmbientOcclusionEffect::Intensity);
-        type.Field("LumaProtect", &AmbientOcclusionEffect::LumaProtect);
+        type.Field("Threshold", &AmbientOcclusionEffect::Threshold).Within(Fraction);
+        type.Field("Radius", &AmbientOcclusionEffect::Radius).Within(NotNegative);
+        type.Field("Samples", &AmbientOcclusionEffect::Samples).Within(NotNegative);
+        type.Field("Intensity", &AmbientOcclusionEffect::Intensity).Within(Fraction);
+        type.Field("LumaProtect", &AmbientOcclusionEffect::LumaProtect).Within(Fraction);
         type.Field("Blur", &AmbientOcclusionEffect::Blur);
         type.Field("ShowAO", &AmbientOcclusionEffect::ShowAO);
         type.Field("Directional", &AmbientOcclusionEffect::Directional);
         type.Field("Direction", &AmbientOcclusionEffect::Direction);
-        type.Field("Downsampling", &AmbientOcclusionEffect::Downsampling);
+        type.Field("Downsampling", &AmbientOcclusionEffect::Downsampling).Within(NotNegative);
     }
 
     /// The effect on the first camera that has one, or null.

@@ -44,7 +44,8 @@ public:
         type.Field("LabelsFont", &MainMeter::LabelsFont);
         type.Field("FontSize", &MainMeter::FontSize);
         type.Field("TargetCorner", &MainMeter::TargetCorner);
-        type.Property("LabelLineSpacing", &MainMeter::LabelLineSpacing, &MainMeter::SetLabelLineSpacing);
+        type.Property("LabelLineSpacing", &MainMeter::LabelLineSpacing, &MainMeter::SetLabelLineSpacing)
+            .Within(AboveZero);
         type.Property("LabelOffsetX", &MainMeter::LabelOffsetX, &MainMeter::SetLabelOffsetX);
         type.Property("LabelOffsetY", &MainMeter::LabelOffsetY, &MainMeter::SetLabelOffsetY);
     }

@@ -32,7 +32,7 @@ public:
 
     static void Describe(auto& type) {
         GameServiceEntry::Describe(type);
-        type.Field("TargetProgress", &Achievement::TargetProgress);
+        type.Field("TargetProgress", &Achievement::TargetProgress).Within(AboveZero);
     }
 
     double PercentCompleted() const { return percentCompleted_; }

@@ -18,8 +18,8 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Position", &CompactButton::Position);
-        type.Field("Size", &CompactButton::Size);
-        type.Field("IdleAlpha", &CompactButton::IdleAlpha);
+        type.Field("Size", &CompactButton::Size).Within(AboveZero);
+        type.Field("IdleAlpha", &CompactButton::IdleAlpha).Within(Fraction);
     }
 
     void OnCreate() override {

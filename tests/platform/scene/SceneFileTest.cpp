@@ -14,10 +14,12 @@ class Gadget : public Component {
 public:
     struct Cog {
         int Teeth = 0;
-        static void Describe(auto& type) { type.Field("Teeth", &Cog::Teeth); }
+        static void Describe(auto& type) { type.Field("Teeth", &Cog::Teeth).Within(NotNegative); }
     };
 
     int Power = 0;
+    /// Behind a setter.
+    float Size = 1;
     std::string Label;
     Handle<Gadget> Twin;
     Template Spare;
@@ -28,6 +30,7 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Power", &Gadget::Power);
+        type.Property("Size", &Gadget::GetSize, &Gadget::SetSize).Within(AboveZero);
         type.Field("Label", &Gadget::Label);
         type.Field("Twin", &Gadget::Twin);
         type.Field("Spare", &Gadget::Spare);
@@ -38,6 +41,8 @@ public:
         type.Operation("Append", &Gadget::Append);
     }
 
+    float GetSize() const { return Size; }
+    void SetSize(float size) { Size = size; }
     void Boost(int amount) { Power += amount; }
     void Append(std::string_view text) { Label += text; }
 };
@@ -148,6 +153,26 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
         RunFrames();
         EXPECT_EQ(HandleTarget::LiveCount(), 0u) << test.first;
     }
+}
+
+// Each number is held to the range of its field, not only to the largest that the game can handle.
+TEST_F(SceneFile, ANumberOutOfItsFieldsRangeIsRefusedWithFileLineAndField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Gadget Size='0'/>", "scenes/Test.xml:2: Size: \"0\" is out of its range, from 0.001 to 1e+06"},
+        {"<Gadget Size='-0'/>", "scenes/Test.xml:2: Size: \"-0\" is out of its range"},
+        {"<Gadget Size='0.000001'/>", "scenes/Test.xml:2: Size: \"0.000001\" is out of its range"},
+        {"<Gadget>\n<Cog Teeth='-1'/></Gadget>", "scenes/Test.xml:3: Teeth: \"-1\" is out of its range, from 0 to"},
+        {"<Object scale='0,1'/>",
+         "scenes/Test.xml:2: scale: \"0,1\" is out of its range, from 0.001 to 1000 either way"},
+        {"<Object scale='-1,2000'/>", "scenes/Test.xml:2: scale: \"-1,2000\" is out of its range"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { Load("<Object name='A'>\n" + test.first + "</Object>"); },
+                    ThrowsMessage<DataError>(StartsWith(test.second)));
+        RunFrames();
+    }
+    Load(R"(<Object name="B" scale="-1,0.5"><Gadget Size="0.25"><Cog Teeth="0"/></Gadget></Object>)");
+    EXPECT_EQ(At<Gadget>("B").Size, 0.25f);
 }
 
 TEST_F(SceneFile, ATiledMapBecomesObjectsInWorldUnits) {
