@@ -13,6 +13,8 @@ ZEPHYRANT_COMPONENT(PolygonCollider);
 
 namespace {
 
+constexpr const char* NoOutline = "a PolygonCollider needs an outline that encloses an area and does not cross itself";
+
 Convex Mapped(Convex polygon, const Affine& map) {
     const auto end = polygon.Points.begin() + polygon.Count;
     std::for_each(polygon.Points.begin(), end, [&](Vec2& point) { point = map.Point(point); });
@@ -93,7 +95,13 @@ void PolygonCollider::OnCreate() {
         Points = shape->Points;
     parts_ = SplitIntoConvex(Points);
     if (parts_.empty())
-        throw std::runtime_error("a PolygonCollider needs an outline that encloses an area and does not cross itself");
+        throw std::runtime_error(NoOutline);
+}
+
+void PolygonCollider::Validate() const {
+    if (!Points.empty() && SplitIntoConvex(Points).empty())
+        throw std::invalid_argument(NoOutline);
+    Collider::Validate();
 }
 
 void PolygonCollider::Outline(const Affine& map, std::vector<Convex>& pieces) const {

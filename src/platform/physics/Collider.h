@@ -142,6 +142,9 @@ public:
     }
 
     void OnCreate() override;
+    /// The outline that the data gives, if it gives one, encloses an area: a scene with one that does not is refused
+    /// rather than built with a collider that fails on every object.
+    void Validate() const override;
 
 protected:
     void Outline(const Affine& map, std::vector<Convex>& pieces) const override;

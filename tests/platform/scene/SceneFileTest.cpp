@@ -144,6 +144,8 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
         {"<Gadget Used='Explode'/>", "scenes/Test.xml:2: Used: A has no operation \"Explode\""},
         {"<Gadget Used='Boost'/>", "scenes/Test.xml:2: Used: Boost needs a value"},
         {"<Object postion='1,2'/>", "scenes/Test.xml:2: an object has no attribute \"postion\""},
+        {"<PolygonCollider Points='1,1; 2,2'/>",
+         "scenes/Test.xml:2: A: a PolygonCollider needs an outline that encloses"},
         {"<Object template='Nothing'/>", "scenes/Test.xml:2: template: there is no template \"Nothing\""},
         {"<Object template='Test/Loop'/>", "templates/Test/Loop.xml:2: template: \"Test/Loop\" contains itself"},
     };
