@@ -1,6 +1,8 @@
 #include "core/model/SceneFlowService.h"
 #include "core/view/GlobalGameService.h"
+#include "platform/scene/SceneLibrary.h"
 #include "play/PlayTest.h"
+#include "support/Drawing.h"
 
 #include <regex>
 
@@ -16,6 +18,9 @@ namespace {
 constexpr std::string_view AbsurdValues[] = {"1e12", "-1e12", "1e20",  "3e38",  "-3e38",      "1e6",
                                              "-1e6", "1e-30", "0",     "-1",    "2147483647", "-2147483648",
                                              "nan",  "inf",   "32000", "999999"};
+
+/// What a template's or scene's numeric field may be given by mistake: zero, minus zero, tiny, negative and huge.
+constexpr std::string_view MistakenValues[] = {"0", "-0", "0.000001", "-1", "-1e6", "1e6"};
 
 /// One number of a level's text: where it stands and what names it (the object's type with the attribute or property).
 struct NumberInLevel {
@@ -90,15 +95,128 @@ struct Sweep {
         return sweep;
     }
 
-    std::vector<std::string_view> ValuesFor(std::size_t field) const {
+    std::vector<std::string_view> ValuesFor(std::size_t field,
+                                            std::span<const std::string_view> values = AbsurdValues) const {
         if (IsWhole)
-            return {std::begin(AbsurdValues), std::end(AbsurdValues)};
-        return {AbsurdValues[(field * 7 + Seed) % std::size(AbsurdValues)]};
+            return {values.begin(), values.end()};
+        return {values[(field * 7 + Seed) % values.size()]};
     }
 };
 
-/// What a copy of the game made of a level with one number out of range.
-enum Outcome { Played = 0, Refused = 10, NeitherPlayedNorRefused, TooManyLines, TooMuchMemory, Threw };
+/// One numeric field of a component or object of a template or scene, whether the file gives it or not.
+struct NumberInFile {
+    /// Just after the element's name, where an attribute goes in.
+    std::size_t Offset = 0;
+    /// A component type, or "Object".
+    std::string Element;
+    std::string Field;
+};
+
+/// Every numeric field of every component and object element of the text.
+std::vector<NumberInFile> NumericFieldsIn(const std::string& text) {
+    static const std::regex Element(R"(<(\w+)(?=[\s/>]))");
+    std::vector<NumberInFile> numbers;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), Element); found != std::sregex_iterator();
+         ++found) {
+        const std::string name = (*found)[1];
+        const std::size_t offset = static_cast<std::size_t>(found->position(0) + found->length(0));
+        if (name == "Object") {
+            for (const char* field : {"position", "rotation", "scale"})
+                numbers.push_back({offset, name, field});
+        } else if (const TypeInfo* type = ComponentTypes::Find(name)) {
+            std::set<std::string_view> names;
+            for (const FieldInfo& field : type->Fields)
+                if (field.Operations->IsWithin && names.insert(field.Name).second)
+                    numbers.push_back({offset, name, std::string(field.Name)});
+        }
+    }
+    return numbers;
+}
+
+/// The text with the field set to the value: replaced where the element gives it, added where it does not.
+std::string WithField(std::string text, const NumberInFile& number, std::string_view value) {
+    const std::string attribute = fmt::format(" {}=\"{}\"", number.Field, value);
+    const std::string attributes = text.substr(number.Offset, text.find('>', number.Offset) - number.Offset);
+    std::smatch given;
+    if (std::regex_search(attributes, given, std::regex("\\s" + number.Field + R"re(="[^"]*")re")))
+        return text.replace(number.Offset + static_cast<std::size_t>(given.position(0)),
+                            static_cast<std::size_t>(given.length(0)), attribute);
+    return text.insert(number.Offset, attribute);
+}
+
+/// Whether the text names the template, as a template, an object type of a map, a field or one of a list.
+bool Names(const std::string& text, const std::string& name) {
+    constexpr std::string_view Before = "\" ,;=", After = "\" ,;*";
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+        if (at > 0 && Before.find(text[at - 1]) != std::string_view::npos && at + name.size() < text.size() &&
+            After.find(text[at + name.size()]) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+/// Each template and scene file, with the scene to start in so that the start reads it: the village, the main menu
+/// or the first level that names it, through other templates or not. What no scene names (what the game makes from
+/// code, and what the kernel scene holds) comes last, with the village.
+std::vector<std::pair<std::string, std::string>> FilesWithTheirStarts() {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : SceneLibrary::TemplateNames())
+        texts["templates/" + name + ".xml"] = ReadFile(DataPath("templates/" + name + ".xml")).value();
+    for (const std::string& name : ListFiles(DataPath("scenes"), ".xml"))
+        texts["scenes/" + name + ".xml"] = ReadFile(DataPath("scenes/" + name + ".xml")).value();
+    std::vector<std::string> starts = {"Village", "MainMenuScene", "IntroScene", "Starting Movie"};
+    for (const std::string& level : ListFiles(DataPath("levels"), ".tmx"))
+        if (level != "Village")
+            starts.push_back(level);
+    std::vector<std::pair<std::string, std::string>> files;
+    std::set<std::string> placed;
+    for (const std::string& start : starts) {
+        const bool isLevel = SceneLibrary::IsLevel(start);
+        std::vector<std::string> reading = {isLevel ? "levels/" + start + ".tmx" : "scenes/" + start + ".xml"};
+        if (!isLevel && start == "IntroScene")
+            reading.emplace_back("scenes/AssetsLoadingScene.xml");
+        if (isLevel)
+            texts[reading.front()] = ReadFile(DataPath(reading.front())).value();
+        for (std::size_t next = 0; next < reading.size(); ++next) {
+            const std::string file = reading[next];
+            if (texts.contains(file) && !file.starts_with("levels/") && placed.insert(file).second)
+                files.emplace_back(file, start);
+            for (const std::string& name : SceneLibrary::TemplateNames()) {
+                const std::string path = "templates/" + name + ".xml";
+                if (!placed.contains(path) && std::ranges::find(reading, path) == reading.end() &&
+                    Names(texts.at(file), name))
+                    reading.push_back(path);
+            }
+        }
+    }
+    for (const auto& [file, text] : texts)
+        if (!file.starts_with("levels/") && placed.insert(file).second)
+            files.emplace_back(file, "Village");
+    return files;
+}
+
+/// Whether the middle of the picture, where the HUD never lies, is all of one colour.
+bool IsMiddleOfOneColour(const Screenshot& shot) {
+    const auto& first = shot.Pixels.at(static_cast<std::size_t>(shot.Height / 2) * shot.Width + shot.Width / 2);
+    for (int y = shot.Height / 4; y < shot.Height * 3 / 4; ++y)
+        for (int x = shot.Width / 4; x < shot.Width * 3 / 4; ++x) {
+            const auto& pixel = shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x];
+            if (pixel[0] != first[0] || pixel[1] != first[1] || pixel[2] != first[2])
+                return false;
+        }
+    return true;
+}
+
+/// What a copy of the game made of a level, template or scene with one number out of range.
+enum Outcome {
+    Played = 0,
+    Refused = 10,
+    NeitherPlayedNorRefused,
+    TooManyLines,
+    TooMuchMemory,
+    Threw,
+    RefusedWithoutFileAndLine,
+    OneColour
+};
 
 class AbsurdNumbersSlowTest : public PlayTest {
 protected:
@@ -106,9 +224,9 @@ protected:
     static constexpr rlim_t MostMemory = rlim_t(6) << 30; ///< bytes of address space beyond what the game holds
     static constexpr std::size_t MostGrowth = std::size_t(1) << 30; ///< bytes of memory in use beyond the start's
 
-    /// Travels there from here in a copy of this process, and plays on for a while. An abort, a hang or a run out of
-    /// memory ends the copy with a signal.
-    int TravelInACopy(const std::string& level, const std::string& home) {
+    /// Runs `work` in a copy of this process, which ends with the Outcome that `work` gives it, or that the lines
+    /// logged and the memory taken give. An abort, a hang or a run out of memory ends the copy with a signal.
+    int InACopy(const std::function<Outcome(const int& lines)>& work) {
         const pid_t child = fork();
         if (child != 0) {
             int status = 0;
@@ -127,19 +245,55 @@ protected:
         const Subscription count =
             App().Logged.Subscribe([&](LogLevel level, std::string_view) { lines += level != LogLevel::Info; });
         try {
-            SceneFlowService::Instance().LoadScene(level);
-            const bool arrived = RunUntil([&] { return Service<World>().IsLoaded(level); }, 10);
-            if (arrived)
-                Play("hold Right\nhold Fire\nwait 1.5\npress Jump\nwait 1.5");
-            const bool refused = !arrived && Service<World>().IsLoaded(home) && lines == 1;
+            const Outcome outcome = work(lines);
             if (ResidentMemory() > resident + MostGrowth)
                 std::_Exit(TooMuchMemory);
-            std::_Exit(lines > 1 ? TooManyLines : arrived ? Played : refused ? Refused : NeitherPlayedNorRefused);
+            std::_Exit(lines > 1 ? TooManyLines : outcome);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             std::_Exit(Threw);
         }
     }
+
+    /// Travels there from here in a copy of this process, and plays on for a while.
+    int TravelInACopy(const std::string& level, const std::string& home) {
+        return InACopy([&](const int& lines) {
+            SceneFlowService::Instance().LoadScene(level);
+            const bool arrived = RunUntil([&] { return Service<World>().IsLoaded(level); }, 10);
+            if (arrived)
+                Play(PlayALittle);
+            const bool refused = !arrived && Service<World>().IsLoaded(home) && lines == 1;
+            return arrived ? Played : refused ? Refused : NeitherPlayedNorRefused;
+        });
+    }
+
+    /// Starts the game in that scene in a copy of this process, plays on for a while and draws a frame. A start that
+    /// is refused says why in one line, with a file and line, as the game then prints it.
+    int StartInACopy(const std::string& scene) {
+        return InACopy([&](const int& lines) {
+            try {
+                Launch(scene);
+            } catch (const std::exception& error) {
+                static const std::regex FileAndLine(R"(\.(xml|tmx):\d+: )");
+                const bool says = std::regex_search(error.what(), FileAndLine) && !std::strchr(error.what(), '\n');
+                return lines > 0 ? TooManyLines : says ? Refused : RefusedWithoutFileAndLine;
+            }
+            GlobalGameService::Instance().AdvertisementDisabled = true;
+            if (scene == "IntroScene") {
+                Play("until MainMenuScene\nwait 1");
+            } else if (SceneLibrary::IsLevel(scene)) {
+                Play(PlayALittle);
+            } else {
+                Play("wait 2");
+                // The film fades in from black.
+                if (scene == "Starting Movie")
+                    return Played;
+            }
+            return IsMiddleOfOneColour(DrawFrame()) ? OneColour : Played;
+        });
+    }
+
+    static constexpr std::string_view PlayALittle = "hold Right\nhold Fire\nwait 1.5\npress Jump\nwait 1.5";
 
     /// Of /proc/self/statm, in bytes: 0 the size of the address space, 1 what is resident.
     static std::size_t Memory(int field) {
@@ -170,6 +324,10 @@ protected:
             return "more than a GiB of memory taken";
         case Threw:
             return "an exception";
+        case RefusedWithoutFileAndLine:
+            return "a refusal that names no file and line";
+        case OneColour:
+            return "a picture of one colour";
         default:
             return "exit status " + std::to_string(WEXITSTATUS(status));
         }
@@ -270,6 +428,34 @@ TEST_F(AbsurdNumbersSlowTest, ALevelWithANumberOutOfRangeIsRefusedOrPlayedNormal
     EXPECT_GT(tried, sweep.Level.empty() ? 300 : 10);
     EXPECT_GT(refused, tried / 4) << "absurd numbers should mostly be refused";
     std::printf("%d levels with a number out of range tried, %d refused\n", tried, refused);
+}
+
+// Each template and scene in turn, each numeric field of each of its components and objects (by its type and field,
+// given in the file or not) once, with the game started where that file is read.
+TEST_F(AbsurdNumbersSlowTest, ATemplateOrSceneWithANumberOutOfRangeStopsTheStartOrIsPlayedNormally) {
+    const Sweep sweep = Sweep::FromEnvironment();
+    std::set<std::string> fields;
+    int tried = 0, refused = 0;
+    for (const auto& [file, start] : FilesWithTheirStarts()) {
+        const std::string original = ReadFile(DataPath(file)).value();
+        for (const NumberInFile& number : NumericFieldsIn(original)) {
+            if (!fields.insert(number.Element + "." + number.Field).second)
+                continue;
+            for (const std::string_view value : sweep.ValuesFor(fields.size(), MistakenValues)) {
+                WriteData(file, WithField(original, number, value));
+                const int status = StartInACopy(start);
+                ++tried;
+                refused += WIFEXITED(status) && WEXITSTATUS(status) == Refused;
+                EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == Played || WEXITSTATUS(status) == Refused))
+                    << file << ", " << number.Element << "." << number.Field << " = " << value << ", starting in "
+                    << start << ": " << Describe(status);
+            }
+        }
+        WriteData(file, original);
+    }
+    EXPECT_GT(fields.size(), 150U);
+    EXPECT_GT(refused, tried / 4) << "numbers out of range should mostly be refused";
+    std::printf("%d templates and scenes with a number out of range tried, %d refused\n", tried, refused);
 }
 
 } // namespace
