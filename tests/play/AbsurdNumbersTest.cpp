@@ -255,7 +255,7 @@ protected:
         }
     }
 
-    /// Travels there from here in a copy of this process, and plays on for a while.
+    /// Travels there from here in a copy of this process, and plays on for a while and draws a frame if it arrives.
     int TravelInACopy(const std::string& level, const std::string& home) {
         return InACopy([&](const int& lines) {
             SceneFlowService::Instance().LoadScene(level);
@@ -263,7 +263,9 @@ protected:
             if (arrived)
                 Play(PlayALittle);
             const bool refused = !arrived && Service<World>().IsLoaded(home) && lines == 1;
-            return arrived ? Played : refused ? Refused : NeitherPlayedNorRefused;
+            if (!arrived)
+                return refused ? Refused : NeitherPlayedNorRefused;
+            return IsMiddleOfOneColour(DrawFrame()) ? OneColour : Played;
         });
     }
 
@@ -361,7 +363,11 @@ TEST_F(AbsurdNumbers, ALevelBeyondWhatTheGameCanHandleIsRefusedWithTheFieldNamed
         {"a square of 1e6 pixels", firstGround, wide,
          "Spaceship.tmx:10: Spaceship/Ground: its Shape reaches beyond the world"},
         {"a hero far away", R"(type="Hero" x="512")", R"(type="Hero" x="400000")",
-         "Spaceship/Hero: its collider reaches beyond the world (6249"},
+         "Spaceship.tmx:95: x: \"400000\" is out of its range, from 0 to 6400"},
+        {"a hero far below the map", R"(type="Hero" x="512" y="2368")", R"(type="Hero" x="512" y="32000")",
+         "Spaceship.tmx:95: y: \"32000\" is out of its range, from 0 to 2624"},
+        {"a clearing of no width", R"(x="128" y="2304" width="256")", R"(x="128" y="2304" width="0")",
+         "Spaceship.tmx:66: width: \"0\" is out of its range, from 0.001 to"},
         {"a map of a million tiles", R"(width="100" height="41")", R"(width="100000" height="41")",
          "Spaceship.tmx:2: Spaceship: its Shape reaches beyond"},
         {"ground scaled up", R"(x="1920" y="800" width="256" height="96"/>)",
@@ -430,8 +436,9 @@ TEST_F(AbsurdNumbersSlowTest, ALevelWithANumberOutOfRangeIsRefusedOrPlayedNormal
     std::printf("%d levels with a number out of range tried, %d refused\n", tried, refused);
 }
 
-// Each template and scene in turn, each numeric field of each of its components and objects (by its type and field,
-// given in the file or not) once, with the game started where that file is read.
+// Each template and scene in turn, each numeric field of its components and objects (by its type and field, given in
+// the file or not) once in all the data, or once in each file for the whole sweep, with the game started where that
+// file is read.
 TEST_F(AbsurdNumbersSlowTest, ATemplateOrSceneWithANumberOutOfRangeStopsTheStartOrIsPlayedNormally) {
     const Sweep sweep = Sweep::FromEnvironment();
     std::set<std::string> fields;
@@ -439,7 +446,7 @@ TEST_F(AbsurdNumbersSlowTest, ATemplateOrSceneWithANumberOutOfRangeStopsTheStart
     for (const auto& [file, start] : FilesWithTheirStarts()) {
         const std::string original = ReadFile(DataPath(file)).value();
         for (const NumberInFile& number : NumericFieldsIn(original)) {
-            if (!fields.insert(number.Element + "." + number.Field).second)
+            if (!fields.insert((sweep.IsWhole ? file + ": " : "") + number.Element + "." + number.Field).second)
                 continue;
             for (const std::string_view value : sweep.ValuesFor(fields.size(), MistakenValues)) {
                 WriteData(file, WithField(original, number, value));

@@ -1,5 +1,7 @@
 #include "platform/scene/TiledMap.h"
 
+#include "platform/scene/FieldValue.h"
+
 #include <fmt/core.h>
 
 namespace zephyrant {
@@ -102,13 +104,25 @@ private:
         if (rotation != 0)
             Set(object, "rotation", fmt::format("{}", rotation));
 
+        // Every object stands within the map, where it can be seen and reached, as every shipped one does.
+        for (const auto& [axis, extent] : {std::pair{"x", size_.x}, std::pair{"y", size_.y}}) {
+            const float pixels = entry.Get(axis, 0.0f);
+            entry.Where.Blame(axis, [&] {
+                RequireWithin(pixels, NumberRange{0, extent * PixelsPerUnit}, fmt::format("{:g}", pixels));
+            });
+        }
         Vec2 position = Vec2(0, size_.y) + ToUnits({entry.Get("x", 0.0f), entry.Get("y", 0.0f)});
         const Vec2 size = Vec2(entry.Get("width", 0.0f), entry.Get("height", 0.0f)) / PixelsPerUnit;
         if (const DataNode* polygon = entry.FindChild("polygon")) {
             SetOutline(object, *polygon, true);
         } else if (const DataNode* path = entry.FindChild("polyline")) {
             SetOutline(object, *path, false);
-        } else if (size.x > 0 && size.y > 0) {
+        } else if (size != Vec2(0)) {
+            // A rectangle that encloses no area would leave its object without the Shape that it stands for.
+            for (const char* side : {"width", "height"}) {
+                const float length = entry.Get(side, 0.0f);
+                entry.Where.Blame(side, [&] { RequireWithin(length, AboveZero, fmt::format("{:g}", length)); });
+            }
             // Tiled places a rectangle by its top left corner; ours stand on the middle of their bottom edge.
             position += Rotated({size.x / 2, -size.y}, rotation);
             SetBox(object, {-size.x / 2, 0}, size);
