@@ -13,6 +13,7 @@ ZEPHYRANT_COMPONENT(PolygonCollider);
 
 namespace {
 
+constexpr const char* NoBox = "a BoxCollider needs a Size, or a Shape on its object";
 constexpr const char* NoOutline = "a PolygonCollider needs an outline that encloses an area and does not cross itself";
 
 Convex Mapped(Convex polygon, const Affine& map) {
@@ -77,9 +78,19 @@ void BoxCollider::OnCreate() {
         return;
     const auto* shape = GetComponent<Shape>();
     if (!shape)
-        throw std::runtime_error("a BoxCollider needs a Size, or a Shape on its object");
+        throw std::runtime_error(NoBox);
     Size = shape->Bounds().Size();
     Offset += shape->Bounds().Center();
+}
+
+void BoxCollider::Validate() const {
+    // One that starts switched off, such as an enemy's blow, may be given its Size before it is switched on.
+    bool startsActive = true;
+    for (const SceneObject* object = &Object(); object; object = object->Parent())
+        startsActive = startsActive && object->IsActive();
+    if (Size == Vec2(0) && !GetComponent<Shape>() && startsActive)
+        throw std::invalid_argument(NoBox);
+    Collider::Validate();
 }
 
 void BoxCollider::Outline(const Affine& map, std::vector<Convex>& pieces) const {

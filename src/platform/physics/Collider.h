@@ -110,6 +110,8 @@ public:
     }
 
     void OnCreate() override;
+    /// A box with no Size that starts switched on has a Shape to take it from.
+    void Validate() const override;
 
 protected:
     void Outline(const Affine& map, std::vector<Convex>& pieces) const override;

@@ -128,13 +128,15 @@ Component& SceneBuilder::AddPart(SceneObject& object, const TypeInfo& type, std:
 
 void SceneBuilder::Fill(const Counterparts* copying) {
     for (const auto& [component, type, original] : made_) {
-        void* owner = dynamic_cast<void*>(component);
-        const SourceLocation where = component->data_ ? PlaceOfLastWord(*component->data_) : SourceLocation();
         if (component->data_)
-            type->Read(owner, *component->data_, {&component->Object(), {}, copying});
+            type->Read(dynamic_cast<void*>(component), *component->data_, {&component->Object(), {}, copying});
         if (original)
             CopyValues(*type, *original, *component, *copying);
-        // A copy's values were checked with its original's, and where the game has moved that is none of the data's.
+    }
+    // Once every component has its fields, so that one can be checked together with the others on its object. A
+    // copy's values were checked with its original's, and where the game has moved that is none of the data's.
+    for (const auto& [component, type, original] : made_) {
+        const SourceLocation where = component->data_ ? PlaceOfLastWord(*component->data_) : SourceLocation();
         if (const auto* validated = dynamic_cast<IValidated*>(component); validated && !original)
             where.Blame(component->Object().Path(), [&] { validated->Validate(); });
     }

@@ -128,6 +128,8 @@ TEST_F(SceneFile, ACopyOfALiveObjectIsWiredAsItIsWithinItselfAndKeepsWhatIsOutsi
 TEST_F(SceneFile, AnOutlineBeyondTheWorldIsRefusedWhereItIsReadButNotWhenACopyIsMadeThere) {
     EXPECT_THAT([&] { Load(R"(<Object name="Far" position="1000,0" Shape.Box="0,0,2,1"/>)", "Far"); },
                 ThrowsMessage<DataError>(testing::HasSubstr("Far: its Shape reaches beyond the world")));
+    EXPECT_THAT([&] { Load(R"(<Object name="Far" position="1000,0"><CircleCollider Radius="1"/></Object>)", "Far"); },
+                ThrowsMessage<DataError>(testing::HasSubstr("Far: its collider reaches beyond the world")));
     Load(R"(<Object name="Near" position="10,0" Shape.Box="0,0,2,1"/>)");
     At("Near").SetPosition({1000, 0});
     EXPECT_EQ(CopyObject(At("Near")).RequireComponent<Shape>().WorldBounds().Min, Vec2(1000, 0));
@@ -144,6 +146,7 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
         {"<Gadget Used='Explode'/>", "scenes/Test.xml:2: Used: A has no operation \"Explode\""},
         {"<Gadget Used='Boost'/>", "scenes/Test.xml:2: Used: Boost needs a value"},
         {"<Object postion='1,2'/>", "scenes/Test.xml:2: an object has no attribute \"postion\""},
+        {"<BoxCollider/>", "scenes/Test.xml:2: A: a BoxCollider needs a Size, or a Shape on its object"},
         {"<PolygonCollider Points='1,1; 2,2'/>",
          "scenes/Test.xml:2: A: a PolygonCollider needs an outline that encloses"},
         {"<Object template='Nothing'/>", "scenes/Test.xml:2: template: there is no template \"Nothing\""},
