@@ -5,6 +5,10 @@
 
 namespace zephyrant {
 
+/// An image's padding, in pixels: a margin or, below zero, an outset, of no more than a control's height. The shipped
+/// ones keep within 22; an icon drawn far out of its place covers the screen.
+inline constexpr NumberRange ImagePadding{-64, 64};
+
 /// A sprite stretched over the object's rectangle (nine-sliced if it has borders); without one, a plain colour.
 class Image : public Graphic {
 public:
@@ -24,7 +28,7 @@ public:
         type.Field("OverrideSprite", &Image::OverrideSprite);
         type.Field("FillAmount", &Image::FillAmount).Within(Fraction);
         type.Field("PreserveAspect", &Image::PreserveAspect);
-        type.Field("Padding", &Image::Padding);
+        type.Field("Padding", &Image::Padding).Within(ImagePadding);
     }
 
     void OnEnable() override;
