@@ -52,6 +52,8 @@ inline constexpr NumberRange AboveZero{SmallestSize, LargestNumber};
 inline constexpr NumberRange NotNegative{0, LargestNumber};
 /// A share, an opacity, a brightness or a chance: 0 to 1.
 inline constexpr NumberRange Fraction{0, 1};
+/// A length in the world, in units: none to the world's width. A sprite drawn larger covers the screen.
+inline constexpr NumberRange WorldLength{0, 2 * WorldExtent};
 /// A wait or a lifetime, in seconds.
 inline constexpr NumberRange TimeSpan{0, LongestDuration};
 /// A scale, which may be negative to mirror: a thousandth to a thousand either way.

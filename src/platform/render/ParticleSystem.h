@@ -50,14 +50,14 @@ public:
         type.Field("PlayOnEnable", &ParticleSystem::PlayOnEnable);
         type.Field("Prewarm", &ParticleSystem::Prewarm);
         type.Field("Local", &ParticleSystem::Local);
-        type.Field("Area", &ParticleSystem::Area).Within(NotNegative);
+        type.Field("Area", &ParticleSystem::Area).Within(WorldLength);
         type.Field("Direction", &ParticleSystem::Direction);
         type.Field("Spread", &ParticleSystem::Spread).Within(NotNegative);
         type.Field("Lifetime", &ParticleSystem::Lifetime).Within(TimeSpan);
         type.Field("Speed", &ParticleSystem::Speed);
         type.Field("Gravity", &ParticleSystem::Gravity);
         type.Field("Drag", &ParticleSystem::Drag).Within(NotNegative);
-        type.Field("Size", &ParticleSystem::Size).Within(NotNegative);
+        type.Field("Size", &ParticleSystem::Size).Within(WorldLength);
         type.Field("EndScale", &ParticleSystem::EndScale).Within(NotNegative);
         type.Field("Spin", &ParticleSystem::Spin);
         type.Field("Align", &ParticleSystem::Align);

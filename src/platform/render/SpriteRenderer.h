@@ -27,7 +27,7 @@ public:
         type.Field("FlipX", &SpriteRenderer::FlipX);
         type.Field("FlipY", &SpriteRenderer::FlipY);
         type.Field("Mode", &SpriteRenderer::Mode);
-        type.Field("Size", &SpriteRenderer::Size);
+        type.Field("Size", &SpriteRenderer::Size).Within(WorldLength);
     }
 
     std::optional<Rect> LocalBounds() const override { return Mirror().Bounds(Target()); }
