@@ -361,7 +361,7 @@ TEST_F(AbsurdNumbers, ALevelBeyondWhatTheGameCanHandleIsRefusedWithTheFieldNamed
         {"a square of 1e20", firstGround, larger, "\"1e20,0\" is more than"},
         {"a square of 3e38", firstGround, largest, "\"3e38,0\" is more than"},
         {"a square of 1e6 pixels", firstGround, wide,
-         "Spaceship.tmx:10: Spaceship/Ground: its Shape reaches beyond the world"},
+         "Spaceship.tmx:10: its outline reaches beyond the map, to 0,1e+06 pixels, where the map is 6400 by 2624"},
         {"a hero far away", R"(type="Hero" x="512")", R"(type="Hero" x="400000")",
          "Spaceship.tmx:95: x: \"400000\" is out of its range, from 0 to 6400"},
         {"a hero far below the map", R"(type="Hero" x="512" y="2368")", R"(type="Hero" x="512" y="32000")",

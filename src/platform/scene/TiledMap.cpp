@@ -40,7 +40,8 @@ void CopyProperties(const DataNode& source, DataNode& object) {
     }
 }
 
-void SetOutline(DataNode& object, const DataNode& outline, bool isClosed) {
+/// Gives the outline's points, in units from the object.
+std::vector<Vec2> SetOutline(DataNode& object, const DataNode& outline, bool isClosed) {
     std::vector<Vec2> points;
     for (const std::string_view pair : Split(outline.RequireAttribute("points").Value, " "))
         points.push_back(ToUnits(outline.Where.Blame("points", [&] { return ParseValue<Vec2>(pair); })));
@@ -58,6 +59,7 @@ void SetOutline(DataNode& object, const DataNode& outline, bool isClosed) {
         text += ToText(point) + ";";
     Set(object, "Shape.Points", text);
     Set(object, "Shape.IsClosed", isClosed ? "true" : "false");
+    return points;
 }
 
 class MapReader {
@@ -113,23 +115,39 @@ private:
         }
         Vec2 position = Vec2(0, size_.y) + ToUnits({entry.Get("x", 0.0f), entry.Get("y", 0.0f)});
         const Vec2 size = Vec2(entry.Get("width", 0.0f), entry.Get("height", 0.0f)) / PixelsPerUnit;
+        std::vector<Vec2> outline;
         if (const DataNode* polygon = entry.FindChild("polygon")) {
-            SetOutline(object, *polygon, true);
+            outline = SetOutline(object, *polygon, true);
         } else if (const DataNode* path = entry.FindChild("polyline")) {
-            SetOutline(object, *path, false);
+            outline = SetOutline(object, *path, false);
         } else if (size != Vec2(0)) {
             // A rectangle that encloses no area would leave its object without the Shape that it stands for.
             for (const char* side : {"width", "height"}) {
                 const float length = entry.Get(side, 0.0f);
                 entry.Where.Blame(side, [&] { RequireWithin(length, AboveZero, fmt::format("{:g}", length)); });
             }
+            outline = {Vec2(0), {size.x, 0}, {size.x, -size.y}, {0, -size.y}};
             // Tiled places a rectangle by its top left corner; ours stand on the middle of their bottom edge.
             position += Rotated({size.x / 2, -size.y}, rotation);
             SetBox(object, {-size.x / 2, 0}, size);
         }
+        RequireWithinMap(entry, Vec2(0, size_.y) + ToUnits({entry.Get("x", 0.0f), entry.Get("y", 0.0f)}), rotation,
+                         outline);
         Set(object, "position", ToText(position));
         CopyProperties(entry, object);
         return object;
+    }
+
+    /// Each point of an outline, from the object's place in the map and turned as the object is, lies within the map.
+    void RequireWithinMap(const DataNode& entry, Vec2 place, float rotation, std::span<const Vec2> outline) const {
+        // Give or take what rounding the pixels to units loses.
+        const Rect map = Rect{Vec2(0), size_}.Expanded(1e-3f);
+        for (const Vec2 point : outline)
+            if (const Vec2 at = place + Rotated(point, rotation); !map.Contains(at))
+                entry.Fail(fmt::format("its outline reaches beyond the map, to {:g},{:g} pixels, where the map is {:g} "
+                                       "by {:g}",
+                                       at.x * PixelsPerUnit, (size_.y - at.y) * PixelsPerUnit, size_.x * PixelsPerUnit,
+                                       size_.y * PixelsPerUnit));
     }
 
     static DataNode NewObject(const DataNode& source) {
