@@ -34,22 +34,119 @@ std::optional<Preferences::Value> ToValue(const nlohmann::json& json) {
     return std::nullopt;
 }
 
-/// Indented, for a person to read too, unless only the compact form fits: that is never longer than a file that the
-/// values were read from (but for numbers that it wrote with an exponent), so a file that was read can be written
-/// again.
-std::string ToText(const Preferences::Values& values) {
-    auto json = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        if (const float* number = std::get_if<float>(&value))
-            // The shortest decimal that reads back as this float, rather than the digits of the double it widens to.
-            json[key] = std::stod(fmt::format("{}", *number));
-        else
-            std::visit([&](const auto& held) { json[key] = held; }, value);
+constexpr auto ReplaceInvalid = nlohmann::json::error_handler_t::replace;
+
+/// How the store writes a value of its own.
+std::string TextOf(const Preferences::Value& value) {
+    if (const float* number = std::get_if<float>(&value))
+        // The shortest decimal that reads back as this float, rather than the digits of the double it widens to.
+        return nlohmann::json(std::stod(fmt::format("{}", *number))).dump();
+    return std::visit([](const auto& held) { return nlohmann::json(held).dump(-1, ' ', false, ReplaceInvalid); },
+                      value);
+}
+
+/// The text of each member's value in a JSON object, as it was written, by the member's key as written (in quotes).
+/// The text must be one that parses: only strings and brackets are followed.
+std::vector<std::pair<std::string_view, std::string_view>> MemberTexts(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t at = text.find('{') + 1;
+    const auto skipSpace = [&] {
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+    };
+    // From an opening quote to just past the closing one.
+    const auto endOfString = [&](std::size_t from) {
+        for (std::size_t end = from + 1; end < text.size(); ++end) {
+            if (text[end] == '\\')
+                ++end;
+            else if (text[end] == '"')
+                return end + 1;
+        }
+        return text.size();
+    };
+    const auto endOfValue = [&](std::size_t from) {
+        if (text[from] == '"')
+            return endOfString(from);
+        if (text[from] != '{' && text[from] != '[') {
+            std::size_t end = from;
+            while (end < text.size() && !isSpace(text[end]) && text[end] != ',' && text[end] != '}')
+                ++end;
+            return end;
+        }
+        std::size_t depth = 0;
+        for (std::size_t end = from; end < text.size();) {
+            const char c = text[end];
+            if (c == '"') {
+                end = endOfString(end);
+                continue;
+            }
+            if (c == '{' || c == '[')
+                ++depth;
+            else if ((c == '}' || c == ']') && --depth == 0)
+                return end + 1;
+            ++end;
+        }
+        return text.size();
+    };
+    std::vector<std::pair<std::string_view, std::string_view>> members;
+    for (skipSpace(); at < text.size() && text[at] == '"'; skipSpace()) {
+        const std::size_t keyEnd = endOfString(at);
+        const std::string_view key = text.substr(at, keyEnd - at);
+        at = keyEnd;
+        skipSpace();
+        ++at; // The colon.
+        skipSpace();
+        const std::size_t valueEnd = endOfValue(at);
+        members.emplace_back(key, text.substr(at, valueEnd - at));
+        at = valueEnd;
+        skipSpace();
+        if (at < text.size() && text[at] == ',')
+            ++at;
     }
-    constexpr auto Replace = nlohmann::json::error_handler_t::replace;
-    if (std::string text = json.dump(2, ' ', false, Replace) + "\n"; text.size() <= MaxFileBytes)
+    return members;
+}
+
+/// Each value of these that the text gives in a form of its own, which was parsed into them.
+std::vector<Preferences::Form> FormsOf(std::string_view text, const Preferences::Values& values) {
+    std::vector<Preferences::Form> forms;
+    for (const auto& [writtenKey, written] : MemberTexts(text)) {
+        const std::string key = writtenKey.find('\\') == std::string_view::npos
+                                    ? std::string(writtenKey.substr(1, writtenKey.size() - 2))
+                                    : nlohmann::json::parse(writtenKey).get<std::string>();
+        const auto value = values.find(key);
+        // A value that is dropped is not written at all.
+        if (value != values.end() && TextOf(value->second) != written)
+            forms.push_back({key, value->second, std::string(written)});
+    }
+    return forms;
+}
+
+/// Indented, for a person to read too, unless only the compact form fits: that is never longer than a file that the
+/// values were read from, for each value read is written as it was read (see Preferences::Form), and a key never
+/// longer than it was written. So a file that was read can be written again.
+std::string ToText(const Preferences::Values& values, const std::vector<Preferences::Form>& forms) {
+    std::vector<std::pair<std::string, std::string>> members;
+    members.reserve(values.size());
+    for (const auto& [key, value] : values) {
+        const auto [first, last] = std::ranges::equal_range(forms, key, std::less<>(), &Preferences::Form::Key);
+        const auto form = std::ranges::find(first, last, value, &Preferences::Form::Read);
+        members.emplace_back(nlohmann::json(key).dump(-1, ' ', false, ReplaceInvalid),
+                             form != last ? form->Text : TextOf(value));
+    }
+    const auto join = [&members](bool indented) {
+        std::string text = "{";
+        for (const auto& [key, value] : members) {
+            text += &key == &members.front().first ? "" : ",";
+            text += indented ? "\n  " : "";
+            text += key;
+            text += indented ? ": " : ":";
+            text += value;
+        }
+        return text + (indented && !members.empty() ? "\n}\n" : "}\n");
+    };
+    if (std::string text = join(true); text.size() <= MaxFileBytes)
         return text;
-    return json.dump(-1, ' ', false, Replace) + "\n";
+    return join(false);
 }
 
 /// Renames the file to the first free "<name>.damaged-N".
@@ -64,14 +161,17 @@ bool SetAside(const fs::path& file) {
     }
 }
 
-/// The backup's values; nothing when there is none, or it cannot be read, or it is damaged, which `isDamaged` then
-/// tells.
-std::optional<Preferences::Values> ReadBackupFile(Preferences::Keys* dropped, bool* isDamaged = nullptr) {
+/// The backup's values, and the forms of those that it gives in forms of their own; nothing when there is none, or it
+/// cannot be read, or it is damaged, which `isDamaged` then tells.
+std::optional<Preferences::Values> ReadBackupFile(Preferences::Keys* dropped, std::vector<Preferences::Form>* forms,
+                                                  bool* isDamaged = nullptr) {
     try {
         const auto text = ReadRegularFile(ProfilePath(BackupName), MaxFileBytes);
         auto values = text ? Preferences::Parse(*text, dropped) : std::nullopt;
         if (isDamaged)
             *isDamaged = text && !values;
+        if (values)
+            *forms = FormsOf(*text, *values);
         return values;
     } catch (const UnreadableFile& error) {
         Log::Warning("The backup cannot be read: {}", error.what());
@@ -115,9 +215,11 @@ Preferences::Preferences()
         return;
     // Missing or damaged: the backup holds the newest values that can still be read.
     bool isBackupDamaged = false;
-    if (auto backup = ReadBackupFile(&dropped_, &isBackupDamaged)) {
+    std::vector<Form> forms;
+    if (auto backup = ReadBackupFile(&dropped_, &forms, &isBackupDamaged)) {
         Log::Warning("The preferences have been restored from {}", BackupName);
         values_ = std::move(*backup);
+        KeepForms(std::move(forms));
         isFromBackup_ = isDirty_ = true;
     } else if (isBackupDamaged && holdsProfile_) {
         // Kept for whoever can mend it, rather than replaced by the next save.
@@ -178,7 +280,7 @@ bool Preferences::Flush(Backup backup) {
             throw std::runtime_error(readFailure_.empty()   ? "a damaged file is in the way"
                                      : unreachable_.empty() ? "the file in its place cannot be read"
                                                             : "the file in its place cannot be reached");
-        const std::string text = ToText(values_);
+        const std::string text = ToText(values_, forms_);
         // The next start would refuse it, and lose every value.
         if (text.size() > MaxFileBytes) {
             lastFlushFailure_ = FlushFailure::TooLarge;
@@ -214,8 +316,18 @@ fs::path Preferences::UnreachableNow() const {
     return UnreachablePart(ProfilePath(FileName));
 }
 
-std::optional<Preferences::Values> Preferences::ReadBackup(Keys* dropped) const {
-    return ReadBackupFile(dropped);
+std::optional<Preferences::Values> Preferences::ReadBackup(Keys* dropped) {
+    std::vector<Form> forms;
+    auto values = ReadBackupFile(dropped, &forms);
+    KeepForms(std::move(forms));
+    return values;
+}
+
+void Preferences::KeepForms(std::vector<Form> forms) {
+    forms_.insert(forms_.end(), std::make_move_iterator(forms.begin()), std::make_move_iterator(forms.end()));
+    std::ranges::stable_sort(forms_, std::less<>(), &Form::Key);
+    const auto same = [](const Form& one, const Form& other) { return one.Key == other.Key && one.Text == other.Text; };
+    forms_.erase(std::unique(forms_.begin(), forms_.end(), same), forms_.end());
 }
 
 bool Preferences::MayReplaceBackup() {
@@ -301,6 +413,7 @@ bool Preferences::Load(const fs::path& file) {
     if (!text)
         return false;
     if (auto values = Parse(*text, &dropped_)) {
+        KeepForms(FormsOf(*text, *values));
         values_ = std::move(*values);
         return true;
     }
@@ -350,6 +463,7 @@ void Preferences::TakeOver() {
         isDirty_ = true;
         return;
     }
+    KeepForms(FormsOf(*text, *onDisk));
     Log::Warning(
         "Another game has saved since this one started; its values are kept where this one did not change them");
     const Values read = std::exchange(stored_, std::move(*onDisk));

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace zephyrant {
 
@@ -29,6 +30,14 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
+    /// A value as a file that was read gave it, where that is not how the store writes it ("1e5", "9999999999", a
+    /// string with escapes): while the store holds that value under that key, it is written back so, byte for byte,
+    /// and a file that was read is never written back longer.
+    struct Form {
+        std::string Key;
+        Value Read;
+        std::string Text;
+    };
 
     /// Reads the file, and takes the profile for this run unless another running game holds it.
     Preferences();
@@ -109,7 +118,7 @@ public:
     /// The values that the file holds now: as read at start-up, or when the profile was taken over, or last flushed.
     const Values& Stored() const { return stored_; }
     /// The backup's values; nothing when there is none, or it is damaged or cannot be read.
-    std::optional<Values> ReadBackup(Keys* dropped = nullptr) const;
+    std::optional<Values> ReadBackup(Keys* dropped = nullptr);
     /// For a file whose values are sound but not what they should be: sets it aside as a damaged one is, and takes
     /// these (made from the file's and the backup's) in its place, to be written at the next flush.
     void SetAsideFor(Values values);
@@ -120,6 +129,8 @@ private:
     /// The file at the path could not be read: it is left as it is, and nothing is written in its place. `cannot` says
     /// so in the log ("cannot be read").
     void LeaveUnread(const UnreadableFile& error, std::string_view cannot);
+    /// Keeps the forms of the values that were read from this text (see Form).
+    void KeepForms(std::vector<Form> forms);
     /// Once the profile is this run's after it started without it: takes in what another game has saved since.
     void TakeOver();
     /// Whether the flush may replace the backup: it is missing, or a file that can be read. Says why not, once.
@@ -127,6 +138,8 @@ private:
 
     Values values_;
     Values stored_;
+    /// Of every file read in this run, by key.
+    std::vector<Form> forms_;
     bool isDirty_ = false;
     bool keepsOld_ = false;
     bool wasDamaged_ = false;

@@ -194,26 +194,46 @@ TEST_F(PreferencesStore, NothingIsWrittenThatWouldBeTooLargeToReadBack) {
     EXPECT_EQ(Store().GetString("Bulk").size(), Limit - around);
 }
 
-// Indented, a file full of stray values may be larger than may be read; it is written compactly then, and each real
-// number as short as it was read, so that what could be read can be saved again.
+// Indented, a file full of stray values may be larger than may be read; it is written compactly then, and each value
+// that was read as it was read, so that what could be read can be saved again.
 TEST_F(PreferencesStore, AFileThatWasReadCanBeSavedAgain) {
     constexpr std::size_t Limit = 4 << 20;
-    constexpr int Strays = 276'000;
-    std::string text = "{";
-    for (int key = 0; key < Strays; ++key)
-        text += fmt::format(R"("k{:06}":{},)", key, key % 2 ? "0.1" : "7");
-    text += R"("Saved":1,"Pad":")";
-    text += std::string(Limit - 10'000 - text.size(), 'x') + "\"}";
-    WriteFileDurably(File(), text);
-    Restart();
-    ASSERT_EQ(Store().GetInt("Saved"), 1);
-    ASSERT_EQ(Store().GetFloat("k000001"), 0.1f);
-    Save(2);
-    EXPECT_LE(std::filesystem::file_size(File()), Limit);
-    Restart();
-    EXPECT_EQ(Store().GetInt("Saved"), 2);
-    EXPECT_EQ(Store().All().size(), Strays + 2u);
-    EXPECT_EQ(Store().GetFloat("k275999"), 0.1f);
+    // The texts of the stray values, taken in turn; those after the first two were longer or other when written back.
+    const std::vector<std::vector<std::string>> cases{
+        {"7", "0.1"},
+        // Written back as 10000000000.0, the file was too large to be saved.
+        {"9999999999"},
+        {"-9999999999", "1e5", "0.30000001192092896"},
+        {"-0", "1E2", R"("\u00e9\/")", "4294967296", "0.5000"},
+    };
+    for (const auto& strays : cases) {
+        SCOPED_TRACE(strays.front());
+        Stop();
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            std::filesystem::remove(Options.ProfileFolder / name);
+        std::string text = "{";
+        std::vector<std::string> members;
+        for (std::size_t key = 0; text.size() < Limit - 40'000; ++key) {
+            members.push_back(fmt::format(R"("k{:06}":{})", key, strays[key % strays.size()]));
+            text += members.back() + ",";
+        }
+        text += R"("Saved":1,"Pad":")";
+        text += std::string(Limit - 10'000 - text.size(), 'x') + "\"}";
+        WriteFileDurably(File(), text);
+        Restart();
+        ASSERT_EQ(Store().GetInt("Saved"), 1);
+        const Preferences::Values read = Store().All();
+        Save(2);
+        EXPECT_LE(std::filesystem::file_size(File()), Limit);
+        const std::string written = ReadFile(File()).value_or("");
+        for (std::size_t member = 0; member < strays.size(); ++member)
+            EXPECT_NE(written.find(members[member] + ","), std::string::npos) << members[member] << " as it was read";
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 2);
+        Preferences::Values saved = Store().All();
+        saved["Saved"] = 1;
+        EXPECT_EQ(saved, read);
+    }
 
     // Whatever fits is indented, for a person to read.
     Stop();
@@ -223,6 +243,18 @@ TEST_F(PreferencesStore, AFileThatWasReadCanBeSavedAgain) {
     Store().SetFloat("Volume", 0.1f);
     Save(3);
     EXPECT_EQ(ReadFile(File()), "{\n  \"Saved\": 3,\n  \"Volume\": 0.1\n}\n");
+    // And a value read in another form than the store's is written back so, indented or not.
+    Stop();
+    WriteFileDurably(File(), R"({"Saved":3,"Volume":1e-1,"Name":"Zo\u00eb"})");
+    Restart();
+    Store().SetInt("Saved", 4);
+    ASSERT_TRUE(Store().Flush());
+    EXPECT_EQ(ReadFile(File()), "{\n  \"Name\": \"Zo\\u00eb\",\n  \"Saved\": 4,\n  \"Volume\": 1e-1\n}\n");
+    // Once a value is changed, it is written in the store's own form.
+    Store().SetString("Name", "Zoë Vex");
+    Store().SetFloat("Volume", 0.2f);
+    ASSERT_TRUE(Store().Flush());
+    EXPECT_EQ(ReadFile(File()), "{\n  \"Name\": \"Zoë Vex\",\n  \"Saved\": 4,\n  \"Volume\": 0.2\n}\n");
 }
 
 TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
