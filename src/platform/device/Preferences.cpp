@@ -114,8 +114,10 @@ std::vector<Preferences::Form> FormsOf(std::string_view text, const Preferences:
                                     ? std::string(writtenKey.substr(1, writtenKey.size() - 2))
                                     : nlohmann::json::parse(writtenKey).get<std::string>();
         const auto value = values.find(key);
-        // A value that is dropped is not written at all.
-        if (value != values.end() && TextOf(value->second) != written)
+        // A value that is dropped is not written at all; and only a text that reads back as the value is written.
+        if (value == values.end() || TextOf(value->second) == written)
+            continue;
+        if (const auto json = nlohmann::json::parse(written, nullptr, false); ToValue(json) == value->second)
             forms.push_back({key, value->second, std::string(written)});
     }
     return forms;
