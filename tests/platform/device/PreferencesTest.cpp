@@ -40,8 +40,9 @@ protected:
     }
 
     /// Another game on the same profile, in a copy of this process, that starts ("start": what it read of "Saved",
-    /// and whether another game holds the profile), sets "Saved" and flushes ("flush 2") and quits ("quit"); those
-    /// two answer whether the file was written, or else whether the player was told so.
+    /// and whether another game holds the profile), sets "Saved" and flushes ("flush 2"), deletes a key and flushes
+    /// ("delete Key") and quits ("quit"); those three answer whether the file was written, or else whether the player
+    /// was told so.
     SecondProcess SecondGame() {
         struct Told {
             bool Was = false;
@@ -64,7 +65,11 @@ protected:
                     told->Watch.Dispose();
                     Stop();
                 } else {
-                    Store().SetInt("Saved", std::stoi(command.substr(command.find(' '))));
+                    const std::string argument = command.substr(command.find(' ') + 1);
+                    if (command.starts_with("delete "))
+                        Store().DeleteKey(argument);
+                    else
+                        Store().SetInt("Saved", std::stoi(argument));
                     written = Store().Flush();
                 }
                 return std::string(written ? "written" : told->Was ? "not written, told" : "not written");
@@ -617,12 +622,16 @@ TEST_F(PreferencesStore, ASecondRunOfTheGameReadsTheSaveButNeverWritesOverIt) {
 
 // It was refused at every save for the rest of its run, though no other game held the profile any longer.
 TEST_F(PreferencesStore, ASecondGameSavesOnceTheFirstHasEndedKeepingWhatThatOneSavedSince) {
+    for (const char* key : {"DeletedBySecond", "DeletedByFirst", "Kept"})
+        Store().SetInt(key, 1);
     Save(1);
     SecondProcess second = SecondGame();
     EXPECT_EQ(second.Run("start"), "read 1, in use elsewhere");
     EXPECT_EQ(second.Run("flush 2"), "not written, told");
+    EXPECT_EQ(second.Run("delete DeletedBySecond"), "not written, told");
     Store().SetInt("Chosen", 7);
     Store().SetInt("Saved", 5);
+    Store().DeleteKey("DeletedByFirst");
     ASSERT_TRUE(Store().Flush());
     App().Quit();
     Stop();
@@ -633,6 +642,9 @@ TEST_F(PreferencesStore, ASecondGameSavesOnceTheFirstHasEndedKeepingWhatThatOneS
     // What each changed since it read the file, the second game last.
     EXPECT_EQ(Store().GetInt("Saved"), 3);
     EXPECT_EQ(Store().GetInt("Chosen"), 7);
+    EXPECT_FALSE(Store().HasKey("DeletedBySecond"));
+    EXPECT_FALSE(Store().HasKey("DeletedByFirst"));
+    EXPECT_EQ(Store().GetInt("Kept"), 1);
 }
 
 TEST_F(PreferencesStore, NothingLyingInTheProfileLeavesTwoGamesOnItUnlocked) {

@@ -92,8 +92,14 @@ TEST_F(StandInTest, TheGamesServicesOfTwoGamesOnOneProfileLoseNothingThatEitherE
         service.ReportScore(score, "Board", [](bool) {});
         RunFrames();
     };
+    // "Board" is the first game's best, "Rush" the second's, which writes last.
+    const auto rush = [this](std::int64_t score) {
+        Service<LocalGamesService>().ReportScore(score, "Rush", [](bool) {});
+        RunFrames();
+    };
     const auto file = [] { return ReadFile(ProfilePath("games-service.json")).value_or(""); };
     earn("FirstMoney", 70);
+    rush(30);
     SecondProcess second([this] { Stop(); },
                          [&, this](const std::string& command) {
                              if (command == "start")
@@ -101,14 +107,15 @@ TEST_F(StandInTest, TheGamesServicesOfTwoGamesOnOneProfileLoseNothingThatEitherE
                              else if (command == "quit")
                                  App().Quit(), Stop();
                              else
-                                 earn(command, 50);
+                                 earn(command, 50), rush(90);
                              return std::string();
                          });
     second.Run("start");
     const std::string first = file();
     second.Run("CosmicLimits");
     EXPECT_EQ(file(), first) << "the second game does not hold the profile";
-    earn("SmallFortune", 60);
+    earn("SmallFortune", 95);
+    rush(80);
     App().Quit();
     Stop();
     second.Run("TreasureHunter");
@@ -118,7 +125,8 @@ TEST_F(StandInTest, TheGamesServicesOfTwoGamesOnOneProfileLoseNothingThatEitherE
     auto& service = Service<LocalGamesService>();
     for (const char* achievement : {"FirstMoney", "SmallFortune", "CosmicLimits", "TreasureHunter"})
         EXPECT_TRUE(service.IsUnlocked(achievement)) << achievement;
-    EXPECT_EQ(service.BestScore("Board"), 70);
+    EXPECT_EQ(service.BestScore("Board"), 95) << "the first game's, the higher";
+    EXPECT_EQ(service.BestScore("Rush"), 90) << "the later writer's, the higher";
     // Two steps in each game, the second having read the first one's first; then the last.
     service.DefineSteps("Kills", 5);
     service.Authenticate([](bool) {});
