@@ -1,4 +1,5 @@
 #include "core/model/SettingsService.h"
+#include "core/model/ZEFGameViewModel.h"
 #include "kits/localization/Localization.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/ScopeExit.h"
@@ -18,6 +19,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <regex>
 
 namespace zephyrant {
 namespace {
@@ -211,9 +214,131 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     Service<Preferences>().FlushFailed.Raise();
     EXPECT_THAT(notice(), testing::HasSubstr("cannot be locked"));
 
-    // Nor when another game saved newer progress while this one could not.
+    // Nor when another game saved newer progress while this one could not; but only while that is so (see
+    // EveryNoticeOfTheSaveSaysWhatTheDiskHoldsAndWhatThePlayerCanDo).
     SettingsService::NewerProgressKept().Raise();
-    EXPECT_THAT(notice(), testing::HasSubstr("Another game saved newer progress"));
+    EXPECT_EQ(notice(), "") << "nothing gave way";
+}
+
+// A game waits for the profile while another holds it; the other then ends, having done one of the things that a game
+// can do, and this one saves at its next travel. After each step the notice on show must be true of the disk, and say
+// what the player can do: that nothing is saved only while the file is left as it is, that newer progress was kept
+// only while the disk holds another game than this one's, and that this one saves only once its game lands on the disk.
+TEST_F(MainMenuTest, EveryNoticeOfTheSaveSaysWhatTheDiskHoldsAndWhatThePlayerCanDo) {
+    namespace fs = std::filesystem;
+    using Json = nlohmann::json;
+    const fs::path file = ProfileFile("preferences.json");
+    const auto notice = [] { return At<Text>("_Cameras/StorageNotice/Message").Value; };
+    const auto goldOnDisk = [&] {
+        const Json json = Json::parse(ReadFile(file).value_or("{}"));
+        if (!json.contains("MyCharacter"))
+            return -1;
+        const std::regex gold(R"("Gold":(\d+))");
+        std::smatch found;
+        const std::string hero = json["MyCharacter"].get<std::string>();
+        return std::regex_search(hero, found, gold) ? std::stoi(found[1]) : -1;
+    };
+    const auto withGold = [](Json& json, int gold) {
+        json["MyCharacter"] = std::regex_replace(json["MyCharacter"].get<std::string>(), std::regex(R"("Gold":\d+)"),
+                                                 fmt::format("\"Gold\":{}", gold));
+    };
+    // What the other game leaves on the disk when it ends; whether that is progress that this one gives way to.
+    const struct {
+        const char* What;
+        std::function<void(Json&)> Leaves;
+        bool GivesWay;
+    } others[] = {
+        {"nothing saved", nullptr, false},
+        {"a setting changed", [](Json& json) { json["Settings_Volume"] = 0.25; }, false},
+        {"newer progress", [&](Json& json) { withGold(json, 5'700); }, true},
+        // It began a new game and quit in the opening scene: its save holds no progress, and nothing is lost.
+        {"a new game, quit before its first save",
+         [](Json& json) {
+             for (auto member = json.begin(); member != json.end();)
+                 member = member.key() == "Settings_Volume" || member.key() == "Language" ? std::next(member)
+                                                                                         : json.erase(member);
+         },
+         false},
+    };
+    const std::string taken = "holds the save file now", inUse = "Another running game",
+                      notSaved = "this game's is not saved", givenWay = "Continue in the main menu takes it up";
+    // What the notice says of the disk, checked against it: this game's gold is there, or it is not.
+    const auto checkNotice = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const std::string shown = notice();
+        const int gold = goldOnDisk();
+        if (shown.find(taken) != std::string::npos) {
+            EXPECT_EQ(gold, Hero().Gold()) << "said to save: " << shown;
+        }
+        if (shown.find(notSaved) != std::string::npos || shown.find(inUse) != std::string::npos) {
+            EXPECT_NE(gold, Hero().Gold()) << "said not to save: " << shown;
+        }
+        if (shown.empty()) {
+            EXPECT_EQ(gold, Hero().Gold()) << "progress not saved, and nothing said";
+        }
+    };
+    // An advertisement may come between scenes; a player closes it.
+    const auto continueGame = [this] {
+        Play("wait 0.1");
+        if (At("Services/Advertising/Card/Interstitial").IsActiveInHierarchy())
+            Play("click Interstitial\nwait 0.1");
+        Play("click ContinueButton\nuntil Village");
+    };
+    SaveProgressTwice();
+    ASSERT_EQ(goldOnDisk(), Hero().Gold());
+    Stop();
+    const auto saved = ReadFile(file);
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.What);
+        WriteFileDurably(file, saved.value());
+        const int held = ::open(Options.ProfileFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        Relaunch("MainMenuScene");
+        EXPECT_THAT(notice(), testing::HasSubstr(inUse));
+        continueGame();
+        Hero().AddGold(7);
+        // More than the save holds, which a game that gives way must not keep.
+        for (const auto& location : ZEFGameViewModel::Instance().GameMaps)
+            location->IsEnabled = true;
+        Play("travel Spaceship\nuntil Spaceship");
+        checkNotice("a save while the other holds the profile");
+        EXPECT_THAT(notice(), testing::HasSubstr(inUse));
+
+        // The other ends, leaving this on the disk; this one saves at its next travel.
+        if (other.Leaves)
+            RewriteJsonFile(file, other.Leaves);
+        const int othersGold = goldOnDisk();
+        ::close(held);
+        Hero().AddGold(5);
+        Play("travel Village\nuntil Village");
+        checkNotice("the first save once the other has ended");
+        EXPECT_THAT(notice(), testing::HasSubstr(other.GivesWay ? givenWay : taken));
+        EXPECT_EQ(goldOnDisk(), other.GivesWay ? othersGold : Hero().Gold());
+        Hero().AddGold(5);
+        Play("travel Spaceship\nuntil Spaceship");
+        checkNotice("a later save");
+        if (other.GivesWay) {
+            // The way on that the notice names.
+            Play("travel MainMenuScene\nuntil MainMenuScene\nwait 0.1");
+            checkNotice("back in the menu");
+            EXPECT_THAT(notice(), testing::HasSubstr(givenWay));
+            const Json onDisk = Json::parse(ReadFile(file).value_or("{}"));
+            continueGame();
+            EXPECT_EQ(Hero().Gold(), othersGold);
+            for (const auto& location : ZEFGameViewModel::Instance().GameMaps)
+                EXPECT_EQ(location->IsEnabled(), onDisk.contains(location->Name())) << location->Name();
+            EXPECT_EQ(notice(), "") << "no longer so";
+            Hero().AddGold(3);
+            Play("travel Spaceship\nuntil Spaceship");
+            EXPECT_EQ(goldOnDisk(), othersGold + 3);
+        }
+        // What the disk holds is what the next start continues.
+        const int last = goldOnDisk();
+        Relaunch("MainMenuScene");
+        continueGame();
+        EXPECT_EQ(Hero().Gold(), last);
+        Stop();
+    }
 }
 
 TEST_F(MainMenuTest, WhatIsSaidOfTheSaveLiesUnderContinueAndCanBeRead) {

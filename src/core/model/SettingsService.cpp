@@ -196,15 +196,21 @@ void ReplaceProgress(const ZEFGameViewModel& game, Preferences& preferences, con
 
 /// This run has taken the profile over after another game saved. Progress is not merged: when the other game saved
 /// progress since this run read the file, that newer progress is kept whole, this run's records no longer own the
-/// save, and a player who was playing is told; otherwise this run's progress is written as it would have been.
-void TakeInWhatWasSavedElsewhere(const Preferences::Values& read, Preferences::Backup& backup) {
+/// save, and a player who was playing is told; otherwise this run's progress is written as it would have been. So it
+/// is too when the other game saved no progress at all (it began a new game and left before its first save): there
+/// is nothing to keep then, and this run's own game is saved.
+void TakeInWhatWasSavedElsewhere(const Preferences::Values& read, const Preferences::Values& ours,
+                                 Preferences::Backup& backup) {
     const auto& game = ZEFGameViewModel::Instance();
     Preferences& preferences = Service<Preferences>();
     SavedGameState& state = State();
     const Preferences::Values onDisk = ComparableProgressOf(game, preferences.Stored());
     const Preferences::Values wasRead = ComparableProgressOf(game, read);
+    if (onDisk.empty() && state.OwnsSave)
+        ReplaceProgress(game, preferences, ProgressOf(game, ours));
     // The other game may have written back what it read in the game's own form, which is no progress either.
-    if (onDisk == wasRead || (state.Loaded && state.Loaded->Stored == wasRead && state.Loaded->AsRead == onDisk)) {
+    if (onDisk == wasRead || (state.Loaded && state.Loaded->Stored == wasRead && state.Loaded->AsRead == onDisk) ||
+        (onDisk.empty() && state.OwnsSave)) {
         backup = BackupFor(game, preferences);
         return;
     }
@@ -216,6 +222,19 @@ void TakeInWhatWasSavedElsewhere(const Preferences::Values& read, Preferences::B
     Log::Warning("Another game has saved newer progress, which is kept; this game's progress is not saved");
     state.IsSuperseded = true;
     state.NewerProgressKept.Raise();
+}
+
+/// The living records as on a fresh install.
+void ResetRecords(ZEFGameViewModel& game) {
+    for (const QuestPtr& quest : game.Quests)
+        QuestController::ResetQuest(*quest);
+    for (const auto& location : game.GameMaps)
+        location->IsEnabled = false;
+    for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache())
+        CreatureAbilityController::ResetAbility(*ability);
+    MyCharacterController::ResetCharacter(*game.Player());
+    // Only now, or a quest that opens with a collection would count the old backpack.
+    ZEFGameController::ResetQuestAvailability(game);
 }
 
 /// Just after a load of what the file holds: the progress as it was stored, and as it reads.
@@ -258,6 +277,9 @@ bool SettingsService::LoadGame() {
     try {
         // Checked apart first, so that a save that is refused changes no shared record either.
         ReadRecords(game, preferences.All(), Records::Apart);
+        // This run's records gave way to newer progress, which is taken up whole: nothing that this run had stays.
+        if (std::exchange(State().IsSuperseded, false))
+            ResetRecords(game);
         records = ReadRecords(game, preferences.All(), Records::Shared);
     } catch (const SerializationError& error) {
         Log::Warning("The saved game cannot be loaded: {}", error.what());
@@ -293,24 +315,15 @@ void SettingsService::ClearGame() {
     auto& game = ZEFGameViewModel::Instance();
     Preferences& preferences = Service<Preferences>();
     game.IsTutorialCompleted = false;
-    for (const QuestPtr& quest : game.Quests) {
-        QuestController::ResetQuest(*quest);
-        preferences.DeleteKey(quest->Identifier);
-    }
-    for (const auto& location : game.GameMaps) {
-        location->IsEnabled = false;
-        preferences.DeleteKey(location->Name());
-    }
-    for (const AbilityPtr& ability : CreatureAbilityController::AbilitiesCache()) {
-        CreatureAbilityController::ResetAbility(*ability);
-        preferences.DeleteKey(ability->Descriptor().Name);
-    }
-    MyCharacterController::ResetCharacter(*game.Player());
-    // Only now, or a quest that opens with a collection would count the old backpack.
-    ZEFGameController::ResetQuestAvailability(game);
-    preferences.DeleteKey(HeroKey);
+    ResetRecords(game);
+    for (const auto& [key, value] : ProgressOf(game, preferences.All()))
+        preferences.DeleteKey(key);
     State() = {.OwnsSave = true};
     FlushProgress(game);
+}
+
+bool SettingsService::HasGivenWay() {
+    return State().IsSuperseded;
 }
 
 bool SettingsService::IsOlderSave() {
@@ -370,8 +383,8 @@ Event<>& SettingsService::NewerProgressKept() {
 void SettingsService::Setup() {
     TakeUpOlderSaveIfNeeded();
     Keep(Service<Preferences>().ChangedElsewhere.Subscribe(
-        [](const Preferences::Values& read, Preferences::Backup& backup) {
-            TakeInWhatWasSavedElsewhere(read, backup);
+        [](const Preferences::Values& read, const Preferences::Values& ours, Preferences::Backup& backup) {
+            TakeInWhatWasSavedElsewhere(read, ours, backup);
         }));
 }
 

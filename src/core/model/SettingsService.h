@@ -28,8 +28,11 @@ public:
     static void TakeUpOlderSaveIfNeeded();
 
     /// Raised when another game saved newer progress while this run could not save: that progress is kept, and this
-    /// run's is not saved, neither then nor at any later save of the run, which raises it again.
+    /// run's is not saved, neither then nor at any later save, which raises it again, until Continue takes up that
+    /// newer progress (or New game starts afresh), and the run saves from there.
     static Event<>& NewerProgressKept();
+    /// Whether this run's progress gave way so, and is not saved.
+    static bool HasGivenWay();
 
     /// 0 to 1.
     static float Volume();

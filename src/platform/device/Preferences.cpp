@@ -469,9 +469,9 @@ void Preferences::TakeOver() {
     Log::Warning(
         "Another game has saved since this one started; its values are kept where this one did not change them");
     const Values read = std::exchange(stored_, std::move(*onDisk));
-    values_ = WithChanges(stored_, read, values_);
+    const Values ours = std::exchange(values_, WithChanges(stored_, read, values_));
     Backup keeps = Backup::Stays;
-    ChangedElsewhere.Raise(read, keeps);
+    ChangedElsewhere.Raise(read, ours, keeps);
     keepsOld_ = keeps == Backup::KeepsOld;
     isDirty_ = values_ != stored_;
 }

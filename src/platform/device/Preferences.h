@@ -98,10 +98,10 @@ public:
     std::filesystem::path UnreachableNow() const;
     Event<> FlushFailed;
     /// Raised when this run takes the profile over and finds that another game has saved since this run read the
-    /// file, with the values read then. By then Stored() is what the file holds now, and All() is that with every
-    /// value this run set or deleted since; a subscriber may change All() before it is written, and say whether the
-    /// file it replaces becomes the backup (Stays unless it says so).
-    Event<const Values&, Backup&> ChangedElsewhere;
+    /// file, with the values read then and this run's values just before. By then Stored() is what the file holds
+    /// now, and All() is that with every value this run set or deleted since; a subscriber may change All() before it
+    /// is written, and say whether the file it replaces becomes the backup (Stays unless it says so).
+    Event<const Values&, const Values&, Backup&> ChangedElsewhere;
     /// Raised once, with the reason, when a flush that was to keep a backup found one that cannot be read; the flush
     /// goes on without it.
     Event<const std::string&> BackupUnreadable;

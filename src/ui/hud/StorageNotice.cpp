@@ -4,6 +4,7 @@
 #include "core/model/SettingsService.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/ProfileLock.h"
 #include "platform/input/Input.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/Text.h"
@@ -39,33 +40,56 @@ void StorageNotice::OnStart() {
     // What was found at the start may be read long after it, once the menu is up and the player looks.
     if (preferences.WasDamaged())
         Tell(ScriptLocalization::Get("GUI/DamagedProfile"), Until::PlayerActs);
-    if (!preferences.ReadFailure().empty() || preferences.IsInUseElsewhere() || !preferences.LockFailure().empty())
+    // That nothing is saved holds until this run takes the profile.
+    const auto isRefused = [] { return !Service<ProfileLock>().IsHeld(); };
+    if (!preferences.ReadFailure().empty())
         Tell(failure(), Until::PlayerActs);
-    Keep(preferences.FlushFailed.Subscribe([this, failure] { Tell(failure(), Until::AWhileHasPassed); }));
-    Keep(SettingsService::NewerProgressKept().Subscribe(
-        [this] { Tell(ScriptLocalization::Get("GUI/NewerProgressKept"), Until::AWhileHasPassed); }));
+    else if (isRefused())
+        Tell(failure(), Until::PlayerActs, isRefused);
+    Keep(preferences.FlushFailed.Subscribe([this, failure, isRefused] {
+        Tell(failure(), Until::AWhileHasPassed, isRefused() ? std::function<bool()>(isRefused) : nullptr);
+    }));
+    Keep(SettingsService::NewerProgressKept().Subscribe([this] {
+        Tell(ScriptLocalization::Get("GUI/NewerProgressKept"), Until::AWhileHasPassed, &SettingsService::HasGivenWay);
+    }));
     Keep(preferences.BackupUnreadable.Subscribe([this](const std::string& reason) {
         Tell(FillPlaceholders(ScriptLocalization::Get("GUI/UnreadableBackup"), {reason}), Until::AWhileHasPassed);
     }));
     Keep(preferences.BackupUnwritable.Subscribe([this](const std::string& reason) {
         Tell(FillPlaceholders(ScriptLocalization::Get("GUI/UnwritableBackup"), {reason}), Until::AWhileHasPassed);
     }));
+    isRefused_ = isRefused();
+    tellFailure_ = failure;
 }
 
-void StorageNotice::Tell(std::string text, Until until) {
+void StorageNotice::OnUpdate() {
+    // The profile was taken over at a save: the player was last told that nothing is saved.
+    if (!isRefused_ || !Service<ProfileLock>().IsHeld())
+        return;
+    isRefused_ = false;
+    if (!Service<Preferences>().ReadFailure().empty())
+        Tell(tellFailure_(), Until::AWhileHasPassed);
+    // Unless it was told then that another game's newer progress is kept.
+    else if (!SettingsService::HasGivenWay())
+        Tell(ScriptLocalization::Get("GUI/ProfileTaken"), Until::AWhileHasPassed);
+}
+
+void StorageNotice::Tell(std::string text, Until until, std::function<bool()> holds) {
     Message->Value = std::move(text);
     StopAllRoutines();
-    StartRoutine(ClearLater(until));
+    StartRoutine(ClearLater(until, std::move(holds)));
 }
 
-Routine StorageNotice::ClearLater(Until until) {
+Routine StorageNotice::ClearLater(Until until, std::function<bool()> holds) {
     constexpr double ShownSeconds = 10;
-    if (until == Until::PlayerActs) {
-        InputDevices& devices = Service<Input>().Devices();
-        co_await WaitUntil([&devices] { return devices.AnyKeyDown() != Key::None || devices.GetPointerDown(); });
-    } else {
-        co_await WaitRealSeconds(ShownSeconds);
-    }
+    const double end = GameClock().RealTime() + ShownSeconds;
+    InputDevices& devices = Service<Input>().Devices();
+    co_await WaitUntil([&] {
+        const bool isSeen = until == Until::PlayerActs
+                                ? devices.AnyKeyDown() != Key::None || devices.GetPointerDown()
+                                : GameClock().RealTime() >= end;
+        return isSeen || (holds && !holds());
+    });
     Message->Value.clear();
 }
 

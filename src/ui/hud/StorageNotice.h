@@ -2,12 +2,16 @@
 
 #include "platform/scene/Component.h"
 
+#include <functional>
+#include <string>
+
 namespace zephyrant {
 
 class Text;
 
 /// Tells the player, in whatever scene, that the preferences were found damaged, could not be read or could not be
-/// written.
+/// written, or that another game's newer progress was kept; and, once this run takes over the profile that it could
+/// not save to, that it saves from then on. A notice is cleared once it is no longer so.
 class StorageNotice : public Component {
 public:
     Handle<Text> Message;
@@ -18,11 +22,17 @@ public:
     }
 
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     enum class Until { PlayerActs, AWhileHasPassed };
-    void Tell(std::string text, Until until);
-    Routine ClearLater(Until until);
+    /// Shown until then, or until `holds` (when given) no longer does.
+    void Tell(std::string text, Until until, std::function<bool()> holds = nullptr);
+    Routine ClearLater(Until until, std::function<bool()> holds);
+
+    /// This run did not hold the profile when it was last looked at.
+    bool isRefused_ = false;
+    std::function<std::string()> tellFailure_;
 };
 
 } // namespace zephyrant
