@@ -1,11 +1,13 @@
 #include "core/model/ScriptLocalization.h"
 #include "creatures/model/EnemyController.h"
 #include "kits/localization/Localization.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
 #include "platform/online/LocalGamesService.h"
 #include "platform/render/Screen.h"
 #include "platform/scenery/Scenery.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTree.h"
@@ -219,6 +221,43 @@ TEST_F(LayersTest, WhatComesAndGoesAtTheTopOfTheScreenCoversWhatItLiesOverOrLies
             for (const char* part : {"CharacterInfo", "Resources", "MenuButtons/InventoryButton", "PortalButton"})
                 for (const std::string& shown : {note, banner, target, storage})
                     ExpectApart(shown, hud + part);
+        }
+    }
+}
+
+// In the menu the notice lay over the title, and with a long path in it covered it in three lines.
+TEST_F(LayersTest, WhatIsSaidOfTheSaveInTheMenuLiesClearOfItsTitleAndButtonsAndCanBeRead) {
+    const std::string path = "/home/player/.local/share/zephyrant/synced/preferences.json";
+    const std::string menu = "MainMenuScene/Screens/Menu/";
+    for (const char* language : {"English", "Spanish"}) {
+        for (const glm::ivec2 size : ScreenSizes) {
+            LaunchAt("MainMenuScene", size);
+            Service<Localization>().SetCurrentLanguage(language);
+            for (const char* term : {"DamagedProfile", "UnreadableProfile", "UnreadableBackup", "UnwritableBackup",
+                                     "ProfileInUse", "ProfileTaken", "UnlockableProfile", "UnreachableProfile",
+                                     "SaveUnreachable", "SaveTooLarge", "NewerProgressKept", "SaveFailed"}) {
+                SCOPED_TRACE(fmt::format("{} in {} at {}x{}", term, language, size.x, size.y));
+                Text& message = At<Text>("_Cameras/StorageNotice/Message");
+                // Some say where the save leads, others why it cannot be read.
+                const bool isPlace = std::string_view(term).find("Unreachable") != std::string_view::npos;
+                message.Value = FillPlaceholders(ScriptLocalization::Get(std::string("GUI/") + term),
+                                                 {isPlace ? path : "Permission denied"});
+                Play("wait 0.1");
+                const UiTree tree = Service<UiSystem>().Tree();
+                const UiNode& node = *tree.Find(message.Object());
+                // With the backdrop around the words.
+                const Rect area = node.Place.Bounds();
+                const Vec2 margin = message.BackdropMargin * node.Place.PixelsPerUnit();
+                const Rect drawn{area.Min - margin, area.Max + margin};
+                const Rect screen{Vec2(0), Vec2(size)};
+                EXPECT_TRUE(screen.Contains(drawn.Min) && screen.Contains(drawn.Max))
+                    << "on the screen: " << Described(drawn);
+                for (const char* part : {"Logo", "Tagline", "Buttons", "AchievementsButton", "LeaderboardButton"})
+                    EXPECT_TRUE(drawn.Intersection(DrawnArea(At(menu + part))).IsEmpty())
+                        << "at " << Described(drawn) << " over " << part << " at "
+                        << Described(DrawnArea(At(menu + part)));
+                EXPECT_GE(message.Layout().FontSize() * node.Place.PixelsPerUnit(), 15) << "pixels";
+            }
         }
     }
 }

@@ -14,6 +14,7 @@ namespace zephyrant {
 ZEPHYRANT_COMPONENT(StorageNotice);
 
 void StorageNotice::OnStart() {
+    PlaceMessage();
     Preferences& preferences = Service<Preferences>();
     // A file that cannot be read is the reason for every failed flush after it, not a full disk.
     const auto failure = [&preferences] {
@@ -62,7 +63,25 @@ void StorageNotice::OnStart() {
     tellFailure_ = failure;
 }
 
+void StorageNotice::PlaceMessage() {
+    if (!Hud || !MenuPlace)
+        return;
+    SceneObject& message = Message->Object();
+    UiRect& rect = message.RequireComponent<UiRect>();
+    if (!hudPlace_)
+        hudPlace_ = Place{rect.Anchor, rect.Size, message.LocalPosition()};
+    const bool isBesideHud = Hud->IsActiveInHierarchy();
+    if (std::exchange(isBesideHud_, isBesideHud) == isBesideHud)
+        return;
+    const Place place = isBesideHud ? *hudPlace_
+                                    : Place{MenuPlace->Anchor, MenuPlace->Size, MenuPlace->Object().LocalPosition()};
+    rect.Anchor = place.Anchor;
+    rect.Size = place.Size;
+    message.SetLocalPosition(place.Position);
+}
+
 void StorageNotice::OnUpdate() {
+    PlaceMessage();
     // The profile was taken over at a save: the player was last told that nothing is saved.
     if (!isRefused_ || !Service<ProfileLock>().IsHeld())
         return;
