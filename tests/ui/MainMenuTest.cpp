@@ -256,7 +256,7 @@ TEST_F(MainMenuTest, EveryNoticeOfTheSaveSaysWhatTheDiskHoldsAndWhatThePlayerCan
          [](Json& json) {
              for (auto member = json.begin(); member != json.end();)
                  member = member.key() == "Settings_Volume" || member.key() == "Language" ? std::next(member)
-                                                                                         : json.erase(member);
+                                                                                          : json.erase(member);
          },
          false},
     };

@@ -73,8 +73,8 @@ void StorageNotice::PlaceMessage() {
     const bool isBesideHud = Hud->IsActiveInHierarchy();
     if (std::exchange(isBesideHud_, isBesideHud) == isBesideHud)
         return;
-    const Place place = isBesideHud ? *hudPlace_
-                                    : Place{MenuPlace->Anchor, MenuPlace->Size, MenuPlace->Object().LocalPosition()};
+    const Place place =
+        isBesideHud ? *hudPlace_ : Place{MenuPlace->Anchor, MenuPlace->Size, MenuPlace->Object().LocalPosition()};
     rect.Anchor = place.Anchor;
     rect.Size = place.Size;
     message.SetLocalPosition(place.Position);
@@ -104,9 +104,8 @@ Routine StorageNotice::ClearLater(Until until, std::function<bool()> holds) {
     const double end = GameClock().RealTime() + ShownSeconds;
     InputDevices& devices = Service<Input>().Devices();
     co_await WaitUntil([&] {
-        const bool isSeen = until == Until::PlayerActs
-                                ? devices.AnyKeyDown() != Key::None || devices.GetPointerDown()
-                                : GameClock().RealTime() >= end;
+        const bool isSeen = until == Until::PlayerActs ? devices.AnyKeyDown() != Key::None || devices.GetPointerDown()
+                                                       : GameClock().RealTime() >= end;
         return isSeen || (holds && !holds());
     });
     Message->Value.clear();
