@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace zephyrant {
 
@@ -993,6 +994,137 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
     for (const auto& [key, nested] :
          {std::pair{"QuestFarm1", ""}, std::pair{"MyCharacter", ""}, std::pair{"MyCharacter", "WeaponLeft"}})
         FlipABitOfEach(key, OwnBytes(file, key, nested), random);
+}
+
+// Two games on one profile, in random turns: each starts (continuing the saved game), plays and saves, begins a new
+// game, finishes its opening, or quits. What a game's player is told at a save must be true of the disk then: that
+// nothing is saved only while the file is left as it is, that another game's newer progress is kept only while the
+// disk keeps it, and with nothing told, the game's own progress is on the disk. A game that began a new game and left
+// in its opening scene saved no progress, which nothing then gives way to.
+TEST_F(SavedProgressTest, WhatEachOfTwoGamesIsToldOfItsSavesIsTrueOfTheDisk) {
+    struct Told {
+        int NotSaved = 0;
+        Subscriptions Watches;
+    };
+    const auto told = std::make_shared<Told>();
+    // A step of this game or of the other: "start", "earn 5", "new", "opening done" or "quit". It answers how often the
+    // player was told that the game's progress is not saved, the hero's gold (-1 for no game of its own yet), whether
+    // its progress gave way to another's, and whether it holds the profile.
+    const auto step = [this, told](const std::string& command) {
+        told->NotSaved = 0;
+        if (command == "start") {
+            Relaunch();
+            told->Watches += Store().FlushFailed.Subscribe([told = told.get()] { ++told->NotSaved; });
+            told->Watches += SettingsService::NewerProgressKept().Subscribe([told = told.get()] { ++told->NotSaved; });
+            Game().IsTutorialCompleted = SettingsService::CanContinue() && SettingsService::LoadGame();
+        } else if (command == "new") {
+            SettingsService::ClearGame();
+        } else if (command == "opening done") {
+            Game().IsTutorialCompleted = true;
+            SettingsService::SaveGame();
+        } else if (command.starts_with("earn")) {
+            Hero().AddGold(std::stoi(command.substr(command.find(' '))));
+            SettingsService::SaveGame();
+        } else {
+            App().Quit();
+        }
+        const std::string answer =
+            fmt::format("{} {} {:d} {:d}", told->NotSaved, Game().IsTutorialCompleted() ? Hero().Gold() : -1,
+                        SettingsService::HasGivenWay(), Service<ProfileLock>().IsHeld());
+        if (command == "quit")
+            told->Watches.Dispose(), Stop();
+        return answer;
+    };
+    SecondProcess second([this] { Stop(); }, step);
+    struct Player {
+        bool Runs = false;
+        bool InOpening = false;
+        bool HasGame = false;
+        /// It played, or began a new game, since its start.
+        bool Made = false;
+        /// Told since its start that its progress is not saved.
+        bool WasTold = false;
+    };
+    int gaveWay = 0, tookOver = 0, tookOverANewGame = 0;
+    // The last game to quit left a new game in its opening scene, and another runs.
+    bool newGameLeft = false;
+    for (std::uint64_t seed = 1; seed <= 30 && !HasFatalFailure(); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Random random(seed * 104'729);
+        SaveTwice();
+        App().Quit();
+        Stop();
+        std::array<Player, 2> games;
+        std::array<int, 2> heldBefore{};
+        // Some runs begin so: the first game starts a new game while the second waits, and leaves in its opening; or
+        // the second, waiting, starts a new game while the first saves newer progress and leaves.
+        const std::vector<std::vector<std::pair<int, std::string>>> openings{
+            {{0, "start"}, {1, "start"}, {0, "new"}, {0, "quit"}},
+            {{0, "start"}, {1, "start"}, {1, "new"}, {0, "earn 5"}, {0, "quit"}, {1, "opening done"}},
+            {}};
+        const auto& opening = openings[seed % openings.size()];
+        for (std::size_t turn = 0; turn < 20 && !HasFatalFailure(); ++turn) {
+            const int index = turn < opening.size() ? opening[turn].first : random.Range(0, 2);
+            Player& one = games[static_cast<std::size_t>(index)];
+            std::string command = turn < opening.size() ? opening[turn].second : "start";
+            if (one.Runs && turn >= opening.size()) {
+                const float roll = random.Range(0, 100) / 100.0f;
+                command = one.InOpening  ? (roll < 0.3f ? "opening done" : "quit")
+                          : !one.HasGame ? (roll < 0.7f ? "new" : "quit")
+                          : roll < 0.5f  ? fmt::format("earn {}", random.Range(1, 60))
+                          : roll < 0.75f ? "new"
+                                         : "quit";
+            }
+            SCOPED_TRACE(fmt::format("game {}: {}", index, command));
+            const std::string fileBefore = File("preferences.json");
+            const int goldBefore = GoldOnDisk();
+            const std::string answer = index == 0 ? step(command) : second.Run(command);
+            int notSaved = 0, gold = 0, givenWay = 0, holds = 0;
+            std::istringstream(answer) >> notSaved >> gold >> givenWay >> holds;
+            if (command == "start") {
+                one = {.Runs = true, .HasGame = gold >= 0};
+                heldBefore[static_cast<std::size_t>(index)] = holds;
+                continue;
+            }
+            const bool leavesANewGame = command == "quit" && one.InOpening;
+            one.InOpening = command == "new";
+            one.HasGame = gold >= 0;
+            one.Made |= command != "quit";
+            one.WasTold |= notSaved > 0;
+            if (!heldBefore[static_cast<std::size_t>(index)] && holds) {
+                ++tookOver;
+                tookOverANewGame += std::exchange(newGameLeft, false) && one.HasGame;
+            }
+            heldBefore[static_cast<std::size_t>(index)] = holds;
+            if (!holds) {
+                EXPECT_EQ(File("preferences.json"), fileBefore) << "it does not hold the profile";
+                EXPECT_TRUE(notSaved > 0 || !one.Made || !one.HasGame) << "nothing saved, and nothing told";
+            } else if (givenWay) {
+                ++gaveWay;
+                EXPECT_GT(notSaved, 0) << "told at every save";
+                EXPECT_EQ(GoldOnDisk(), goldBefore) << "said to keep the newer progress";
+                EXPECT_GE(GoldOnDisk(), 0) << "said to keep newer progress, of which the disk holds none";
+            } else if (one.HasGame) {
+                EXPECT_EQ(GoldOnDisk(), gold) << "told " << notSaved << " times that it is not saved";
+                EXPECT_EQ(notSaved, 0) << "told that it is not saved, yet it is";
+            }
+            if (command == "quit") {
+                newGameLeft = leavesANewGame && games[static_cast<std::size_t>(1 - index)].Runs;
+                EXPECT_TRUE(!one.Made || !one.HasGame || GoldOnDisk() == gold || one.WasTold) << "lost, and never told";
+                one = {};
+            }
+        }
+        for (int index : {0, 1})
+            if (games[static_cast<std::size_t>(index)].Runs && !HasFatalFailure())
+                index == 0 ? step("quit") : second.Run("quit");
+        for (const auto& entry : std::filesystem::directory_iterator(Options.ProfileFolder))
+            std::filesystem::remove_all(entry.path());
+        Relaunch();
+    }
+    // The runs reach the states that the rule is about.
+    EXPECT_GT(gaveWay, 0);
+    EXPECT_GT(tookOver, 0);
+    EXPECT_GT(tookOverANewGame, 0);
 }
 
 } // namespace zephyrant

@@ -318,7 +318,9 @@ void SettingsService::ClearGame() {
     ResetRecords(game);
     for (const auto& [key, value] : ProgressOf(game, preferences.All()))
         preferences.DeleteKey(key);
-    State() = {.OwnsSave = true};
+    // Whoever listens for the newer progress being kept goes on listening.
+    SavedGameState& state = State();
+    state = {.OwnsSave = true, .NewerProgressKept = std::move(state.NewerProgressKept)};
     FlushProgress(game);
 }
 
