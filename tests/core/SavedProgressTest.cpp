@@ -1101,7 +1101,8 @@ TEST_F(SavedProgressTest, WhatEachOfTwoGamesIsToldOfItsSavesIsTrueOfTheDisk) {
                 EXPECT_TRUE(notSaved > 0 || !one.Made || !one.HasGame) << "nothing saved, and nothing told";
             } else if (givenWay) {
                 ++gaveWay;
-                EXPECT_GT(notSaved, 0) << "told at every save";
+                // In the opening scene of a new game, nothing is saved in any case.
+                EXPECT_TRUE(notSaved > 0 || !one.HasGame) << "told at every save";
                 EXPECT_EQ(GoldOnDisk(), goldBefore) << "said to keep the newer progress";
                 EXPECT_GE(GoldOnDisk(), 0) << "said to keep newer progress, of which the disk holds none";
             } else if (one.HasGame) {
