@@ -13,6 +13,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 namespace zephyrant {
 namespace {
 
@@ -260,6 +262,68 @@ TEST_F(PreferencesStore, AFileThatWasReadCanBeSavedAgain) {
     Store().SetFloat("Volume", 0.2f);
     ASSERT_TRUE(Store().Flush());
     EXPECT_EQ(ReadFile(File()), "{\n  \"Name\": \"Zoë Vex\",\n  \"Saved\": 4,\n  \"Volume\": 0.2\n}\n");
+}
+
+// Files made at random of values in every form that JSON allows, spaced every way, with stray values that hold
+// brackets and quotes in strings: each value that is kept is written back as it was read, after its key, and reads
+// back the same, whichever member the game changed.
+TEST_F(PreferencesStore, ARandomFileIsWrittenBackWithEachValueAsItWasRead) {
+    const std::vector<std::string> keys = {"k", R"(Zo\u00eb)", R"(a\"b)", "sp ace", R"(\/)"};
+    const std::vector<std::string> kept = {"7",
+                                           "-0",
+                                           "9999999999",
+                                           "-12",
+                                           "4294967296",
+                                           "1E2",
+                                           "1e-2",
+                                           "0.5000",
+                                           "0.1",
+                                           "-3.25e+1",
+                                           R"("plain")",
+                                           R"("\u00e9\n\t\"\\")",
+                                           R"("\ud83d\ude00")",
+                                           R"("\/}{,")",
+                                           "\"\""};
+    const std::vector<std::string> dropped = {"true", "null", "1e300", R"([1, {"a": "}"}])", R"({"x": ["]", 2]})"};
+    const std::vector<std::string> spaces = {"", " ", "\n  ", "\t", "\r\n"};
+    Random random(11);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const auto space = [&] { return spaces[static_cast<std::size_t>(random.Range(0, 5))]; };
+        std::string text = space() + "{";
+        std::vector<std::pair<std::string, std::string>> members;
+        const int count = random.Range(1, 30);
+        for (int member = 0; member < count; ++member) {
+            const std::string key = fmt::format("\"{}{}\"", keys[static_cast<std::size_t>(random.Range(0, 5))], member);
+            const bool isKept = random.Chance(0.8f);
+            const auto& forms = isKept ? kept : dropped;
+            const std::string value = forms[static_cast<std::size_t>(random.Range(0, static_cast<int>(forms.size())))];
+            if (isKept)
+                members.emplace_back(nlohmann::json::parse(key).get<std::string>(), value);
+            text += fmt::format("{}{}{}:{}{}{}{}", member ? "," : "", space(), key, space(), value, space(), "");
+        }
+        text += "}" + space();
+        Stop();
+        WriteFileDurably(File(), text);
+        Restart();
+        ASSERT_FALSE(Store().WasDamaged()) << text;
+        const Preferences::Values read = Store().All();
+        ASSERT_EQ(read.size(), members.size()) << text;
+        // One of them changed, or one added.
+        const auto& [changed, _] = members[static_cast<std::size_t>(random.Range(0, static_cast<int>(members.size())))];
+        random.Chance(0.5f) ? Store().SetString(changed, "changed") : Store().SetInt("Added", 1);
+        ASSERT_TRUE(Store().Flush());
+        const std::string written = ReadFile(File()).value_or("");
+        for (const auto& [key, value] : members) {
+            if (key == changed && Store().GetString(key) == "changed")
+                continue;
+            const std::string member = nlohmann::json(key).dump() + ": " + value;
+            EXPECT_NE(written.find(member), std::string::npos) << member << " in " << written;
+        }
+        const Preferences::Values saved = Store().All();
+        Restart();
+        EXPECT_EQ(Store().All(), saved) << written;
+    }
 }
 
 TEST_F(PreferencesStore, ALinkedFileIsWrittenWhereTheLinkLeads) {
