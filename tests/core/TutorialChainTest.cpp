@@ -275,6 +275,35 @@ constexpr ScriptLocalization::Term StepTerms[] = {
     Terms::CombatTutorial,        Terms::HealTutorial,         Terms::OpenQuestLogTutorial,
     Terms::TalkTutorial,          Terms::OpenGameMapTutorial,  Terms::TravelTutorial};
 
+/// Whether the line shows the hint of a step, in the language chosen.
+bool ShowsAStepsHint() {
+    const std::string shown = GlobalGameService::MessageText();
+    return !shown.empty() &&
+           std::ranges::any_of(StepTerms, [&](ScriptLocalization::Term term) { return shown == term(); });
+}
+
+TEST_F(Tutorial, LeftAtAnyFrameOfAStepItHoldsNothingOfTheWreckAndShowsNoHintOutsideIt) {
+    // Leaving at each frame from the end of a step to past the start of the next, so that the wait between the two
+    // steps runs out before, during and after the change of scene.
+    std::optional<int> hintOutside;
+    int frame = 0;
+    const Subscription watch = App().On(Phase::FrameEnd).Subscribe([&] {
+        if (!hintOutside && !Service<World>().Find(SceneNames::Wreckage) && ShowsAStepsHint())
+            hintOutside = frame;
+    });
+    constexpr int Frames = 45;
+    for (frame = 0; frame < Frames; ++frame) {
+        Expect(Terms::MoveTutorial);
+        Play("press Left");
+        Expect(Terms::JumpTutorial);
+        Play(fmt::format("press Jump\nwait {}\ntravel Village\nuntil Village\nwait 1", frame / 60.0));
+        ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << "left " << frame << " frames after the jump";
+        ASSERT_FALSE(hintOutside) << "the village shows a hint of the wreck, left " << *hintOutside
+                                  << " frames after the jump: " << GlobalGameService::MessageText();
+        Play("travel Wreckage\nuntil Wreckage");
+    }
+}
+
 /// A player who does what the hint says, and in between anything at all: throws things away, takes them off, wears,
 /// sells and buys them, opens and closes panels, changes the language, and quits to come back. Whatever was done, the
 /// hint on show in every frame is the current step's, in the language chosen, and the village is reached.
@@ -295,8 +324,14 @@ protected:
     }
 
     void CheckHint() {
-        if (mismatch_ || Game().SceneName() != SceneNames::Wreckage)
+        if (mismatch_)
             return;
+        if (!Service<World>().Find(SceneNames::Wreckage)) {
+            if (ShowsAStepsHint())
+                mismatch_ =
+                    fmt::format("step {} shows \"{}\" outside the wreck", step_, GlobalGameService::MessageText());
+            return;
+        }
         const std::string shown = GlobalGameService::MessageText();
         const bool isStep = step_ >= 1 && step_ <= static_cast<int>(std::size(StepTerms));
         if (!shown.empty() && !(isStep && shown == StepTerms[step_ - 1]()))

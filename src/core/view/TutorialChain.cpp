@@ -15,7 +15,6 @@
 #include "kits/widgets/GUIEffects.h"
 #include "platform/online/Analytics.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -150,7 +149,7 @@ std::vector<std::string> WayToWear(const ItemPtr& weapon) {
 } // namespace
 
 void TutorialChain::ShowTutorial() {
-    SceneObject& level = Service<World>().Require(SceneNames::Wreckage);
+    SceneObject& level = Object();
     questTrigger_ = level.Require("MrQuozi/QuestTrigger").RequireComponent<BoxCollider>();
     chest_ = level.Require("Chest").RequireComponent<BoxCollider>();
     alienGuard_ = level.Require("AlienGuard");
@@ -165,7 +164,13 @@ void TutorialChain::ShowTutorial() {
 void TutorialChain::ClearTutorial() {
     StopAllRoutines();
     ResetTutorialButtonEffects();
+    if (std::exchange(isHintShown_, false))
+        GlobalGameService::SetText("");
     loot_ = nullptr;
+}
+
+void TutorialChain::OnDestroy() {
+    ClearTutorial();
 }
 
 // Each step is held by name: GCC does not keep a braced temporary alive across a co_await.
@@ -299,6 +304,7 @@ Routine TutorialChain::TeachQuests() {
 Routine TutorialChain::EndEarly() {
     ResetTutorialButtonEffects();
     GlobalGameService::SetText("");
+    isHintShown_ = false;
     if (!IsFirstQuestFinished())
         questTrigger_->SetEnabled(true);
     co_await WaitUntil(IsFirstQuestFinished);
@@ -314,6 +320,7 @@ Routine TutorialChain::Begin(ScriptLocalization::Term term) {
     co_await WaitRealSeconds(Gap);
     SetTutorialProgress();
     GlobalGameService::SetText(term);
+    isHintShown_ = true;
 }
 
 Routine TutorialChain::Finish(const Step& step) {
@@ -329,6 +336,7 @@ Routine TutorialChain::Finish(const Step& step) {
     }
     ResetTutorialButtonEffects();
     GlobalGameService::SetText("");
+    isHintShown_ = false;
 }
 
 void TutorialChain::SetTutorialProgress() {
