@@ -229,6 +229,33 @@ TEST_F(Tutorial, AfterTheMenuIsOpenedAgainTheSlotStepPointsOutPowerShotFirst) {
     EXPECT_EQ(Hero().Ability2(), CreatureAbilityController::FindAbility("PowerShot"));
 }
 
+TEST_F(Tutorial, ThePickStepPointsOutBuyOnlyWhileItWouldBuy) {
+    PassFirstTwoSteps();
+    LootTheChest();
+    Play("click InventoryButton");
+    Expect(Terms::SelectWeaponTutorial);
+    Play("click Inventory/Slot1");
+    Expect(Terms::EquipmentTutorial);
+    Play("click Inventory/WeaponLeft");
+    Expect(Terms::OpenAbilitiesTutorial);
+    const AbilityPtr powerShot = CreatureAbilityController::FindAbility("PowerShot");
+    const Button& buy = *HudObjects::Find<Button>("AbilitiesMenu/Buy");
+    Play("click AbilitiesButton");
+    Expect(Terms::BuyAbilitiesTutorial);
+    EXPECT_THAT(PointedOut(), ElementsAre(testing::EndsWith("AbilitiesMenu/PowerShot"))) << "Power shot is owned";
+    EXPECT_FALSE(buy.Interactable);
+
+    // A hero who does not own it yet is led to buy it once it is picked.
+    powerShot->IsPurchased = false;
+    Play("click AbilitiesMenu/PowerShot");
+    EXPECT_THAT(PointedOut(), ElementsAre(testing::EndsWith("AbilitiesMenu/Buy")));
+    EXPECT_TRUE(buy.Interactable);
+    Play("click AbilitiesMenu/Buy");
+    EXPECT_TRUE(powerShot->IsPurchased());
+    Expect(Terms::SelectAbilitiesTutorial);
+    EXPECT_FALSE(buy.Interactable) << "nothing left to buy";
+}
+
 TEST_F(Tutorial, TheHintOnShowFollowsAChangeOfLanguage) {
     Expect(Terms::MoveTutorial);
     const std::string english = Terms::MoveTutorial();

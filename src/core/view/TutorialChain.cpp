@@ -229,9 +229,14 @@ Routine TutorialChain::TeachAbilities() {
     const Step open{Terms::OpenAbilitiesTutorial, Always(AbilitiesButton), Opened("AbilitiesMenu")};
     co_await Teach(open);
 
-    // A new hero owns the first ability already, so what there is to do is to pick it.
+    // A new hero owns the first ability already, so what there is to do is to pick it; "Buy" is pointed out only for a
+    // hero who does not own it yet, once it is picked, since for an owned one it does nothing.
     const Step pick{Terms::BuyAbilitiesTutorial,
-                    [] { return InPanel("AbilitiesMenu", AbilitiesButton, PathsOf(FirstAbility, "Buy")); },
+                    [] {
+                        const AbilityPtr ability = FirstAbilityOwned();
+                        const bool isToBuy = PickedAbility() == ability && !ability->IsPurchased();
+                        return InPanel("AbilitiesMenu", AbilitiesButton, PathsOf(isToBuy ? "Buy" : FirstAbility));
+                    },
                     [] { return HasPickedOwnedAbility(FirstAbilityOwned()); }};
     co_await Teach(pick);
     for (int click = 0; click < 2 && HudObjects::IsOpen("AbilitiesMenu"); ++click)
