@@ -64,6 +64,18 @@ protected:
         Play("press Use");
     }
 
+    /// Up to the ability steps, the rifle from the chest in hand.
+    void WearTheLoot() {
+        PassFirstTwoSteps();
+        LootTheChest();
+        Play("click InventoryButton");
+        Expect(Terms::SelectWeaponTutorial);
+        Play("click Inventory/Slot1");
+        Expect(Terms::EquipmentTutorial);
+        Play("click Inventory/WeaponLeft");
+        Expect(Terms::OpenAbilitiesTutorial);
+    }
+
     void TalkToMrQuozi() {
         StandAt("Wreckage/MrQuozi");
         for (int press = 0; press < 8 && !Game().Quests[0]->Finished(); ++press)
@@ -202,14 +214,7 @@ TEST_F(Tutorial, WithBothRiflesThrownAwayTheStepsThatNeedOneArePassed) {
 }
 
 TEST_F(Tutorial, AfterTheMenuIsOpenedAgainTheSlotStepPointsOutPowerShotFirst) {
-    PassFirstTwoSteps();
-    LootTheChest();
-    Play("click InventoryButton");
-    Expect(Terms::SelectWeaponTutorial);
-    Play("click Inventory/Slot1");
-    Expect(Terms::EquipmentTutorial);
-    Play("click Inventory/WeaponLeft");
-    Expect(Terms::OpenAbilitiesTutorial);
+    WearTheLoot();
     Play("click AbilitiesButton");
     Expect(Terms::BuyAbilitiesTutorial);
     Play("click AbilitiesMenu/PowerShot");
@@ -230,14 +235,7 @@ TEST_F(Tutorial, AfterTheMenuIsOpenedAgainTheSlotStepPointsOutPowerShotFirst) {
 }
 
 TEST_F(Tutorial, ThePickStepPointsOutBuyOnlyWhileItWouldBuy) {
-    PassFirstTwoSteps();
-    LootTheChest();
-    Play("click InventoryButton");
-    Expect(Terms::SelectWeaponTutorial);
-    Play("click Inventory/Slot1");
-    Expect(Terms::EquipmentTutorial);
-    Play("click Inventory/WeaponLeft");
-    Expect(Terms::OpenAbilitiesTutorial);
+    WearTheLoot();
     const AbilityPtr powerShot = CreatureAbilityController::FindAbility("PowerShot");
     const Button& buy = *HudObjects::Find<Button>("AbilitiesMenu/Buy");
     Play("click AbilitiesButton");
