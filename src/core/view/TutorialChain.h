@@ -62,7 +62,8 @@ private:
     Routine Finish(const Step& step);
 
     void SetTutorialProgress();
-    /// Does nothing for a path that finds no button. A marked one shows the "Notify" sprite.
+    /// Does nothing for a path that finds no button. A marked one shows the "Notify" sprite. Only its looks change: a
+    /// control that is hidden or does nothing stays so.
     void SetTuturialButtonEffect(std::string_view path, bool isMarked = false);
     void ResetTutorialButtonEffects();
 
