@@ -69,10 +69,10 @@ TEST_F(AbilitiesMenuTest, KeysAloneReachEveryButton) {
     EXPECT_EQ(reached.size(), CreatureAbilityController::AbilitiesCache().size() + 5);
 }
 
-/// A player who wears, takes off, buys, fills and swaps slots and opens and closes the menu at random, against a small
-/// model of the rules: taking a weapon off empties the slots that no longer fit, wearing one fills none. After every
-/// click the menu shows what the hero holds: an ability's own picture in a full slot, the slot's empty picture in an
-/// empty one, and "Buy" offered only for a picked ability that is not owned yet.
+/// A player who wears, takes off, sells or throws away weapons, buys, fills and swaps slots and opens and closes the
+/// menu at random, against a small model of the rules: taking a weapon off empties the slots that no longer fit,
+/// wearing one fills none. After every click the menu shows what the hero holds: an ability's own picture in a full
+/// slot, the slot's empty picture in an empty one, and "Buy" offered only for a picked ability that is not owned yet.
 class AbilitiesMenuRandomTest : public AbilitiesMenuTest, public testing::WithParamInterface<std::uint64_t> {
 protected:
     AbilitiesMenuRandomTest() : random_(GetParam()) {
@@ -129,15 +129,34 @@ protected:
         Clear();
     }
 
-    /// Out of the menu, into the inventory and back, as a player changes weapons.
-    void InInventory(const std::function<void()>& change) {
-        Play("click AbilitiesMenu/CloseButton\nclick InventoryButton");
+    /// Out of the menu, into the inventory or the store and back, as a player changes weapons.
+    void InInventory(const std::function<void()>& change, bool isStore = false) {
+        Play("click AbilitiesMenu/CloseButton");
+        if (isStore)
+            HudObjects::Open("BuySell");
+        else
+            Play("click InventoryButton");
         change();
-        Play("click Inventory/CloseButton\nclick AbilitiesButton");
+        for (int press = 0; press < 3 && GameClock().TimeScale() == 0; ++press)
+            Play("press UICancel");
+        Play("click AbilitiesButton");
         Clear();
         for (AbilityPtr& slot : slots_)
             if (slot && !Fits(slot))
                 slot = nullptr;
+    }
+
+    /// Sells what the right hand holds, or throws it away.
+    void PartWithTheWeapon(bool isSold) {
+        InInventory(
+            [&] {
+                if (!Hero().CreatureEquipment()->WeaponRight())
+                    return;
+                Play(isSold ? "click BuySell/SellButton\nclick Sell/WeaponRight\nclick Sell/DeleteButton"
+                            : "click Inventory/WeaponRight\nclick Inventory/DeleteButton");
+                EXPECT_EQ(Hero().CreatureEquipment()->WeaponRight(), nullptr);
+            },
+            isSold);
     }
 
     static std::optional<int> EmptyBackpackSlot() {
@@ -228,9 +247,13 @@ TEST_P(AbilitiesMenuRandomTest, ShowsWhatTheHeroHoldsAfterEveryClick) {
             const char* weapon = Weapons[random_.Range(0, static_cast<int>(std::size(Weapons)))];
             story += fmt::format("\nwear {}", weapon);
             Wear(weapon);
-        } else {
+        } else if (draw < 95) {
             story += "\ntake off";
             TakeOff();
+        } else {
+            const bool isSold = random_.Chance(0.5f);
+            story += isSold ? "\nsell the weapon" : "\nthrow the weapon away";
+            PartWithTheWeapon(isSold);
         }
         Check(story);
         if (HasFatalFailure())
