@@ -348,8 +348,9 @@ TEST_F(Tutorial, LeftAtAnyFrameOfAStepItHoldsNothingOfTheWreckAndShowsNoHintOuts
 }
 
 /// A player who does what the hint says, and in between anything at all: throws things away, takes them off, wears,
-/// sells and buys them, opens and closes panels, changes the language, and quits to come back. Whatever was done, the
-/// hint on show in every frame is the current step's, in the language chosen, and the village is reached.
+/// sells and buys them, opens and closes panels, changes the language, leaves the wreck and quits to come back.
+/// Whatever was done, the hint on show in every frame is the current step's, in the language chosen, and the village is
+/// reached.
 class RandomTutorial : public Tutorial, public testing::WithParamInterface<std::uint64_t> {
 protected:
     RandomTutorial() : random_(GetParam()) { Watch(); }
@@ -548,6 +549,10 @@ protected:
             Service<Localization>().SetCurrentLanguage(AnyOf(languages).Name);
         } else if (draw < 83) {
             ComeBack();
+        } else if (draw < 85) {
+            // Out of the wreck at any moment of a step, and back to begin again.
+            Try(fmt::format("wait {:.2f}\ntravel Spaceship\nuntil Spaceship\nwait 0.5\ntravel Wreckage\nuntil Wreckage",
+                            random_.Range(0.0f, 0.6f)));
         } else if (const auto controls = ClickableControls(); !controls.empty()) {
             Try("click " + AnyOf(controls));
         }
