@@ -64,6 +64,18 @@ protected:
         Play("press Use");
     }
 
+    /// Up to the ability steps, the rifle from the chest in hand.
+    void WearTheLoot() {
+        PassFirstTwoSteps();
+        LootTheChest();
+        Play("click InventoryButton");
+        Expect(Terms::SelectWeaponTutorial);
+        Play("click Inventory/Slot1");
+        Expect(Terms::EquipmentTutorial);
+        Play("click Inventory/WeaponLeft");
+        Expect(Terms::OpenAbilitiesTutorial);
+    }
+
     void TalkToMrQuozi() {
         StandAt("Wreckage/MrQuozi");
         for (int press = 0; press < 8 && !Game().Quests[0]->Finished(); ++press)
@@ -202,14 +214,7 @@ TEST_F(Tutorial, WithBothRiflesThrownAwayTheStepsThatNeedOneArePassed) {
 }
 
 TEST_F(Tutorial, AfterTheMenuIsOpenedAgainTheSlotStepPointsOutPowerShotFirst) {
-    PassFirstTwoSteps();
-    LootTheChest();
-    Play("click InventoryButton");
-    Expect(Terms::SelectWeaponTutorial);
-    Play("click Inventory/Slot1");
-    Expect(Terms::EquipmentTutorial);
-    Play("click Inventory/WeaponLeft");
-    Expect(Terms::OpenAbilitiesTutorial);
+    WearTheLoot();
     Play("click AbilitiesButton");
     Expect(Terms::BuyAbilitiesTutorial);
     Play("click AbilitiesMenu/PowerShot");
@@ -227,6 +232,44 @@ TEST_F(Tutorial, AfterTheMenuIsOpenedAgainTheSlotStepPointsOutPowerShotFirst) {
     Play("click AbilitiesMenu/PowerShot");
     Expect(Terms::CombatTutorial);
     EXPECT_EQ(Hero().Ability2(), CreatureAbilityController::FindAbility("PowerShot"));
+}
+
+TEST_F(Tutorial, ThePickStepPointsOutBuyOnlyWhileItWouldBuy) {
+    WearTheLoot();
+    const AbilityPtr powerShot = CreatureAbilityController::FindAbility("PowerShot");
+    const Button& buy = *HudObjects::Find<Button>("AbilitiesMenu/Buy");
+    Play("click AbilitiesButton");
+    Expect(Terms::BuyAbilitiesTutorial);
+    EXPECT_THAT(PointedOut(), ElementsAre(testing::EndsWith("AbilitiesMenu/PowerShot"))) << "Power shot is owned";
+    EXPECT_FALSE(buy.Interactable);
+
+    // A hero who does not own it yet is led to buy it once it is picked.
+    powerShot->IsPurchased = false;
+    Play("click AbilitiesMenu/PowerShot");
+    EXPECT_THAT(PointedOut(), ElementsAre(testing::EndsWith("AbilitiesMenu/Buy")));
+    EXPECT_TRUE(buy.Interactable);
+    Play("click AbilitiesMenu/Buy");
+    EXPECT_TRUE(powerShot->IsPurchased());
+    Expect(Terms::SelectAbilitiesTutorial);
+    EXPECT_FALSE(buy.Interactable) << "nothing left to buy";
+}
+
+TEST_F(Tutorial, AControlPointedOutDoesNoMoreThanItDidBefore) {
+    WearTheLoot();
+    Play("click AbilitiesButton");
+    Expect(Terms::BuyAbilitiesTutorial);
+    Play("click AbilitiesMenu/PowerShot");
+    Expect(Terms::SelectAbilitiesTutorial);
+    // Power shot is used on the way to the fight, so that it is still reloading when the fight is shown.
+    Play("click AbilitiesMenu/Ability2\npress UICancel\npress Ability1");
+    const AbilityPtr powerShot = CreatureAbilityController::FindAbility("PowerShot");
+    ASSERT_FALSE(powerShot->IsEnabled());
+    Expect(Terms::CombatTutorial);
+    ASSERT_TRUE(IsHighlighted("Abilities/Ability1Button"));
+    EXPECT_FALSE(powerShot->IsEnabled());
+    EXPECT_FALSE(HudObjects::Find<Button>("Abilities/Ability1Button")->Interactable) << "it is reloading";
+    Play("wait 1.5");
+    EXPECT_TRUE(HudObjects::Find<Button>("Abilities/Ability1Button")->Interactable);
 }
 
 TEST_F(Tutorial, TheHintOnShowFollowsAChangeOfLanguage) {
@@ -275,9 +318,39 @@ constexpr ScriptLocalization::Term StepTerms[] = {
     Terms::CombatTutorial,        Terms::HealTutorial,         Terms::OpenQuestLogTutorial,
     Terms::TalkTutorial,          Terms::OpenGameMapTutorial,  Terms::TravelTutorial};
 
+/// Whether the line shows the hint of a step, in the language chosen.
+bool ShowsAStepsHint() {
+    const std::string shown = GlobalGameService::MessageText();
+    return !shown.empty() &&
+           std::ranges::any_of(StepTerms, [&](ScriptLocalization::Term term) { return shown == term(); });
+}
+
+TEST_F(Tutorial, LeftAtAnyFrameOfAStepItHoldsNothingOfTheWreckAndShowsNoHintOutsideIt) {
+    // Leaving at each frame from the end of a step to past the start of the next, so that the wait between the two
+    // steps runs out before, during and after the change of scene.
+    std::optional<int> hintOutside;
+    int frame = 0;
+    const Subscription watch = App().On(Phase::FrameEnd).Subscribe([&] {
+        if (!hintOutside && !Service<World>().Find(SceneNames::Wreckage) && ShowsAStepsHint())
+            hintOutside = frame;
+    });
+    constexpr int Frames = 45;
+    for (frame = 0; frame < Frames; ++frame) {
+        Expect(Terms::MoveTutorial);
+        Play("press Left");
+        Expect(Terms::JumpTutorial);
+        Play(fmt::format("press Jump\nwait {}\ntravel Village\nuntil Village\nwait 1", frame / 60.0));
+        ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << "left " << frame << " frames after the jump";
+        ASSERT_FALSE(hintOutside) << "the village shows a hint of the wreck, left " << *hintOutside
+                                  << " frames after the jump: " << GlobalGameService::MessageText();
+        Play("travel Wreckage\nuntil Wreckage");
+    }
+}
+
 /// A player who does what the hint says, and in between anything at all: throws things away, takes them off, wears,
-/// sells and buys them, opens and closes panels, changes the language, and quits to come back. Whatever was done, the
-/// hint on show in every frame is the current step's, in the language chosen, and the village is reached.
+/// sells and buys them, opens and closes panels, changes the language, leaves the wreck and quits to come back.
+/// Whatever was done, the hint on show in every frame is the current step's, in the language chosen, and the village is
+/// reached.
 class RandomTutorial : public Tutorial, public testing::WithParamInterface<std::uint64_t> {
 protected:
     RandomTutorial() : random_(GetParam()) { Watch(); }
@@ -295,8 +368,14 @@ protected:
     }
 
     void CheckHint() {
-        if (mismatch_ || Game().SceneName() != SceneNames::Wreckage)
+        if (mismatch_)
             return;
+        if (!Service<World>().Find(SceneNames::Wreckage)) {
+            if (ShowsAStepsHint())
+                mismatch_ =
+                    fmt::format("step {} shows \"{}\" outside the wreck", step_, GlobalGameService::MessageText());
+            return;
+        }
         const std::string shown = GlobalGameService::MessageText();
         const bool isStep = step_ >= 1 && step_ <= static_cast<int>(std::size(StepTerms));
         if (!shown.empty() && !(isStep && shown == StepTerms[step_ - 1]()))
@@ -470,6 +549,10 @@ protected:
             Service<Localization>().SetCurrentLanguage(AnyOf(languages).Name);
         } else if (draw < 83) {
             ComeBack();
+        } else if (draw < 85) {
+            // Out of the wreck at any moment of a step, and back to begin again.
+            Try(fmt::format("wait {:.2f}\ntravel Spaceship\nuntil Spaceship\nwait 0.5\ntravel Wreckage\nuntil Wreckage",
+                            random_.Range(0.0f, 0.6f)));
         } else if (const auto controls = ClickableControls(); !controls.empty()) {
             Try("click " + AnyOf(controls));
         }

@@ -1,6 +1,11 @@
+#include "core/model/HudObjects.h"
+#include "core/model/SceneNames.h"
 #include "core/model/ZEFGameViewModel.h"
+#include "core/view/GlobalGameService.h"
 #include "creatures/model/MyCharacterViewModel.h"
+#include "kits/widgets/Localize.h"
 #include "platform/base/ValueText.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiProbe.h"
 #include "play/PlayTest.h"
 
@@ -116,6 +121,13 @@ protected:
         return IsInControl();
     }
 
+    /// The tutorial's hints belong to the wreck, and show nowhere else, also while a travel out of it goes on.
+    static bool ShowsTutorialHintOutsideTheWreck() {
+        const auto* line = HudObjects::Find<Localize>("SurvivalTimer");
+        return line && line->Term().starts_with("Tutorial/") && !GlobalGameService::MessageText().empty() &&
+               !Service<World>().Find(SceneNames::Wreckage);
+    }
+
     std::string Story() {
         return fmt::format("after {:.0f} s:\n{}\n{}", played_, fmt::join(history_, "\n"), Play("state"));
     }
@@ -133,6 +145,7 @@ TEST_F(RandomPlay, NeverBreaksTheGameOrTrapsThePlayerSlow) {
         for (int move = 0; move < MovesBetweenChecks; ++move) {
             ASSERT_NO_THROW(MakeAnyMove()) << Story();
             ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << Story();
+            ASSERT_FALSE(ShowsTutorialHintOutsideTheWreck()) << Story();
         }
         ASSERT_TRUE(FindsTheWayBack()) << Story();
     }

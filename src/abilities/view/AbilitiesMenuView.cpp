@@ -96,15 +96,22 @@ void AbilitiesMenuView::ShowAbility(const AbilityPtr& ability) {
     GoldCost->Value = std::to_string(row.GoldCost);
     Instructions->SetActive(false);
     Details->SetActive(true);
-    if (Button* buy = FindButton("Buy"))
-        buy->Interactable = !ability->IsPurchased();
     Mark(row.Name);
     selectedAbility_ = ability;
+    OfferBuy();
+}
+
+void AbilitiesMenuView::OfferBuy() {
+    if (Button* buy = FindButton("Buy"))
+        buy->Interactable = selectedAbility_ && !selectedAbility_->IsPurchased();
 }
 
 void AbilitiesMenuView::SetAbilityImage(int slot, const AbilityPtr& ability) {
     const std::string name = SlotName(slot);
-    SetButtonPicture(name, ButtonPicture(ability ? ability->Descriptor().Name : name), ability ? 1 : EmptySlotAlpha);
+    if (ability)
+        SetButtonPicture(name, ButtonPicture(ability->Descriptor().Name), 1);
+    else
+        SetButtonPicture(name, DataPicture(name), EmptySlotAlpha);
 }
 
 void AbilitiesMenuView::Mark(const std::string& buttonName) {
@@ -122,6 +129,7 @@ void AbilitiesMenuView::ClearSelectedItems() {
     Details->SetActive(false);
     selectedAbility_ = nullptr;
     selectedSlot_.reset();
+    OfferBuy();
 }
 
 } // namespace zephyrant

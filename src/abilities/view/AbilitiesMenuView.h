@@ -47,8 +47,10 @@ private:
     void TrySetAbility(int slot, const AbilityPtr& ability);
     void SwapSlots(int first, int second);
     void ShowAbility(const AbilityPtr& ability);
-    /// An emptied slot keeps a ghost of its last picture.
+    /// A full slot shows its ability's picture; an empty one the slot's own, faded, and nothing of what it held.
     void SetAbilityImage(int slot, const AbilityPtr& ability);
+    /// "Buy" is offered only while the picked ability is not owned.
+    void OfferBuy();
     void Mark(const std::string& buttonName);
     void ClearSelectedItems();
 

@@ -111,13 +111,6 @@ void GlobalGameService::Setup() {
     HudObjects::Open(MessageLine);
     SetText("");
     Keep(OnEvent<SceneLoadingEvent>().Subscribe([this](const SceneLoadingEvent& event) { OnSceneStep(event); }));
-
-    const Handle<TutorialChain> tutorial = Object().AddComponent<TutorialChain>();
-    Keep(ZEFGameViewModel::Instance().SceneName.Subscribe([tutorial](const std::string& name) {
-        tutorial->ClearTutorial();
-        if (name == SceneNames::Wreckage)
-            tutorial->Guard([&] { tutorial->ShowTutorial(); });
-    }));
 }
 
 Routine GlobalGameService::SetupAsync() {
@@ -151,6 +144,11 @@ void GlobalGameService::OnSceneStep(const SceneLoadingEvent& event) {
 
 void GlobalGameService::OnSceneInstantiated(SceneRoot& scene) {
     ZEFGameViewModel::Instance().SceneName = scene.Name();
+    // The kernel stays while levels come and go: the tutorial lives in the level that it teaches in, and ends with it.
+    if (scene.Name() == SceneNames::Wreckage) {
+        const Handle<TutorialChain> tutorial = scene.Object().AddComponent<TutorialChain>();
+        tutorial->Guard([&] { tutorial->ShowTutorial(); });
+    }
     if (scene.Object().GetComponentInChildren<SurvivalLevelSettingsListener>())
         SetText(ScriptLocalization::GUI::DefeatAllMonsters);
     const Camera* camera = MainCamera();

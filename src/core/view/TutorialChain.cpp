@@ -15,7 +15,6 @@
 #include "kits/widgets/GUIEffects.h"
 #include "platform/online/Analytics.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -150,7 +149,7 @@ std::vector<std::string> WayToWear(const ItemPtr& weapon) {
 } // namespace
 
 void TutorialChain::ShowTutorial() {
-    SceneObject& level = Service<World>().Require(SceneNames::Wreckage);
+    SceneObject& level = Object();
     questTrigger_ = level.Require("MrQuozi/QuestTrigger").RequireComponent<BoxCollider>();
     chest_ = level.Require("Chest").RequireComponent<BoxCollider>();
     alienGuard_ = level.Require("AlienGuard");
@@ -165,7 +164,13 @@ void TutorialChain::ShowTutorial() {
 void TutorialChain::ClearTutorial() {
     StopAllRoutines();
     ResetTutorialButtonEffects();
+    if (std::exchange(isHintShown_, false))
+        GlobalGameService::SetText("");
     loot_ = nullptr;
+}
+
+void TutorialChain::OnDestroy() {
+    ClearTutorial();
 }
 
 // Each step is held by name: GCC does not keep a braced temporary alive across a co_await.
@@ -224,9 +229,14 @@ Routine TutorialChain::TeachAbilities() {
     const Step open{Terms::OpenAbilitiesTutorial, Always(AbilitiesButton), Opened("AbilitiesMenu")};
     co_await Teach(open);
 
-    // A new hero owns the first ability already, so what there is to do is to pick it.
+    // A new hero owns the first ability already, so what there is to do is to pick it; "Buy" is pointed out only for a
+    // hero who does not own it yet, once it is picked, since for an owned one it does nothing.
     const Step pick{Terms::BuyAbilitiesTutorial,
-                    [] { return InPanel("AbilitiesMenu", AbilitiesButton, PathsOf(FirstAbility, "Buy")); },
+                    [] {
+                        const AbilityPtr ability = FirstAbilityOwned();
+                        const bool isToBuy = PickedAbility() == ability && !ability->IsPurchased();
+                        return InPanel("AbilitiesMenu", AbilitiesButton, PathsOf(isToBuy ? "Buy" : FirstAbility));
+                    },
                     [] { return HasPickedOwnedAbility(FirstAbilityOwned()); }};
     co_await Teach(pick);
     for (int click = 0; click < 2 && HudObjects::IsOpen("AbilitiesMenu"); ++click)
@@ -299,6 +309,7 @@ Routine TutorialChain::TeachQuests() {
 Routine TutorialChain::EndEarly() {
     ResetTutorialButtonEffects();
     GlobalGameService::SetText("");
+    isHintShown_ = false;
     if (!IsFirstQuestFinished())
         questTrigger_->SetEnabled(true);
     co_await WaitUntil(IsFirstQuestFinished);
@@ -314,6 +325,7 @@ Routine TutorialChain::Begin(ScriptLocalization::Term term) {
     co_await WaitRealSeconds(Gap);
     SetTutorialProgress();
     GlobalGameService::SetText(term);
+    isHintShown_ = true;
 }
 
 Routine TutorialChain::Finish(const Step& step) {
@@ -329,6 +341,7 @@ Routine TutorialChain::Finish(const Step& step) {
     }
     ResetTutorialButtonEffects();
     GlobalGameService::SetText("");
+    isHintShown_ = false;
 }
 
 void TutorialChain::SetTutorialProgress() {
@@ -349,9 +362,6 @@ void TutorialChain::SetTuturialButtonEffect(std::string_view path, bool isMarked
     });
     if (isMarked)
         button->RequireComponent<Image>().OverrideSprite = AbstractItemView::LoadSubSprite("Armors", "Notify");
-    button->Object().SetActive(true);
-    button->SetEnabled(true);
-    button->Interactable = true;
 }
 
 void TutorialChain::ResetTutorialButtonEffects() {

@@ -12,12 +12,18 @@ class Button;
 
 /// The fifteen steps that teach the game in "Wreckage". Each shows an instruction, highlights controls of the HUD and
 /// waits for the player to do the thing. It runs in real time, so it goes on while a panel pauses the game.
+///
+/// It belongs to the root of the level that it teaches in, so that it ends with that scene: what it holds of the level
+/// and its routines go with it, and the HUD, which stays, is given back its controls as they were and an empty line.
 class TutorialChain : public Component {
 public:
     /// Starts from the first step, in the level that has just arrived.
     void ShowTutorial();
-    /// Takes every highlight off and stops the chain, also between two steps.
+    /// Takes every highlight and the hint off and stops the chain, also between two steps.
     void ClearTutorial();
+
+protected:
+    void OnDestroy() override;
 
 private:
     /// A control and the colours that it had before.
@@ -56,7 +62,8 @@ private:
     Routine Finish(const Step& step);
 
     void SetTutorialProgress();
-    /// Does nothing for a path that finds no button. A marked one shows the "Notify" sprite.
+    /// Does nothing for a path that finds no button. A marked one shows the "Notify" sprite. Only its looks change: a
+    /// control that is hidden or does nothing stays so.
     void SetTuturialButtonEffect(std::string_view path, bool isMarked = false);
     void ResetTutorialButtonEffects();
 
@@ -65,6 +72,8 @@ private:
     /// What `effects_` are the highlights of.
     Paths pointedOut_;
     int tutorialProgress_ = 0;
+    /// Whether the line of the HUD shows a hint of this chain.
+    bool isHintShown_ = false;
     Handle<Component> questTrigger_;
     Handle<Component> chest_;
     Handle<SceneObject> alienGuard_;

@@ -18,6 +18,8 @@ void HeroButtonPanel::InitializeButtons() {
         if (!buttons_.emplace(name, button).second)
             Log::Error("{}: two buttons are named \"{}\"", Object().Path(), name);
         Paint(*button, false);
+        if (const auto* image = button->GetComponent<Image>())
+            dataPictures_.emplace(name, image->Sprite);
         Keep(button->OnClick.Subscribe([this, name] { OnButtonClick(name); }));
     }
 }
@@ -25,6 +27,12 @@ void HeroButtonPanel::InitializeButtons() {
 Sprite HeroButtonPanel::ButtonPicture(std::string_view name) {
     const Button* button = FindButton(name);
     return button ? button->RequireComponent<Image>().Sprite : Sprite();
+}
+
+Sprite HeroButtonPanel::DataPicture(std::string_view name) {
+    Buttons();
+    const auto found = dataPictures_.find(name);
+    return found == dataPictures_.end() ? Sprite() : found->second;
 }
 
 Button* HeroButtonPanel::FindButton(std::string_view name) {

@@ -31,6 +31,8 @@ public:
     const ButtonMap& Buttons();
     /// Empty for a name without a button.
     Sprite ButtonPicture(std::string_view name);
+    /// The picture that the data gave the button, whatever it shows now; empty for a name without a button.
+    Sprite DataPicture(std::string_view name);
 
     void OnCreate() override { Buttons(); }
 
@@ -50,6 +52,7 @@ private:
     void Paint(Button& button, bool selected) const;
 
     ButtonMap buttons_;
+    StringMap<Sprite> dataPictures_;
 };
 
 } // namespace zephyrant
