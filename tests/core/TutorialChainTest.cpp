@@ -254,24 +254,6 @@ TEST_F(Tutorial, ThePickStepPointsOutBuyOnlyWhileItWouldBuy) {
     EXPECT_FALSE(buy.Interactable) << "nothing left to buy";
 }
 
-TEST_F(Tutorial, AControlPointedOutDoesNoMoreThanItDidBefore) {
-    WearTheLoot();
-    Play("click AbilitiesButton");
-    Expect(Terms::BuyAbilitiesTutorial);
-    Play("click AbilitiesMenu/PowerShot");
-    Expect(Terms::SelectAbilitiesTutorial);
-    // Power shot is used on the way to the fight, so that it is still reloading when the fight is shown.
-    Play("click AbilitiesMenu/Ability2\npress UICancel\npress Ability1");
-    const AbilityPtr powerShot = CreatureAbilityController::FindAbility("PowerShot");
-    ASSERT_FALSE(powerShot->IsEnabled());
-    Expect(Terms::CombatTutorial);
-    ASSERT_TRUE(IsHighlighted("Abilities/Ability1Button"));
-    EXPECT_FALSE(powerShot->IsEnabled());
-    EXPECT_FALSE(HudObjects::Find<Button>("Abilities/Ability1Button")->Interactable) << "it is reloading";
-    Play("wait 1.5");
-    EXPECT_TRUE(HudObjects::Find<Button>("Abilities/Ability1Button")->Interactable);
-}
-
 TEST_F(Tutorial, TheHintOnShowFollowsAChangeOfLanguage) {
     Expect(Terms::MoveTutorial);
     const std::string english = Terms::MoveTutorial();

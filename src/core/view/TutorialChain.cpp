@@ -362,6 +362,9 @@ void TutorialChain::SetTuturialButtonEffect(std::string_view path, bool isMarked
     });
     if (isMarked)
         button->RequireComponent<Image>().OverrideSprite = AbstractItemView::LoadSubSprite("Armors", "Notify");
+    button->Object().SetActive(true);
+    button->SetEnabled(true);
+    button->Interactable = true;
 }
 
 void TutorialChain::ResetTutorialButtonEffects() {

@@ -62,8 +62,7 @@ private:
     Routine Finish(const Step& step);
 
     void SetTutorialProgress();
-    /// Does nothing for a path that finds no button. A marked one shows the "Notify" sprite. Only its looks change: a
-    /// control that is hidden or does nothing stays so.
+    /// Does nothing for a path that finds no button. A marked one shows the "Notify" sprite.
     void SetTuturialButtonEffect(std::string_view path, bool isMarked = false);
     void ResetTutorialButtonEffects();
 
