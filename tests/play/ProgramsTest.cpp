@@ -1,5 +1,6 @@
 #include "platform/base/Strings.h"
 #include "support/ApplicationTest.h"
+#include "support/Expansions.h"
 #include "support/Impostors.h"
 
 #include <sys/wait.h>
@@ -114,6 +115,11 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"text/Core.xml", emptied, "text/Core.xml"},
         {"text/Notices.xml", missing, "text/Notices.xml"},
         {"audio/Sounds/Button.ogg", missing, "audio/Sounds/Button.ogg"},
+        // Each took the game to 2.6 GB as it was decoded.
+        {"audio/Sounds/Logo.ogg", [](const std::string&) { return Silence(10000, 1000); },
+         "scenes/IntroScene.xml:8: Clip: \"Sounds/Logo\" is not a sound: audio/Sounds/Logo.ogg: it can play for up to"},
+        {"audio/Music/Menu.ogg", [](const std::string&) { return Silence(10000, 1000, 2); },
+         "audio/Music/Menu.ogg: it can play for up to 10001 s, longer than music may"},
         {"templates/VelkResourcePrefab.xml", missing, "templates/VelkResourcePrefab.xml is missing"},
         {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
         {commonPage, cutShort, commonPage + " is missing or damaged"},
