@@ -1,4 +1,5 @@
 #include "platform/base/Strings.h"
+#include "platform/render/AtlasFormat.h"
 #include "support/ApplicationTest.h"
 #include "support/Expansions.h"
 #include "support/Impostors.h"
@@ -88,6 +89,13 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
     };
     const std::string commonPage = CommonAtlasPage();
     ASSERT_FALSE(commonPage.empty());
+    const auto index = [](std::function<void(atlas::Index&)> change) {
+        return [change](const std::string& bytes) {
+            auto index = atlas::Decode<atlas::Index>(bytes);
+            change(index);
+            return atlas::Encode(index);
+        };
+    };
     // What the renderer, code, a scene, a template, a material or a language names, though no scene may be shown yet.
     const Case cases[] = {
         {"catalogues/ItemDescriptors.xml", cutShort, "catalogues/ItemDescriptors.xml:"},
@@ -124,6 +132,12 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
         {commonPage, cutShort, commonPage + " is missing or damaged"},
         {commonPage, missing, commonPage + " is missing or damaged"},
+        // A theme refused the first, as vector::_M_range_check; the second loaded a level at 1.16 GB.
+        {"atlases/sprites.index", index([](atlas::Index& index) { index.Sprites.back().Page = 9999; }),
+         "atlases/sprites.index: sprite \""},
+        {"atlases/sprites.index",
+         index([](atlas::Index& index) { index.Pages[0].Width = index.Pages[0].Height = 16384; }),
+         "atlases/sprites.index: page 0, "},
         {"templates/Scenes/Camera.xml", cameraOfSize("0"), "templates/Scenes/Camera.xml:2: Size: \"0\" is out of"},
         {"templates/Scenes/Camera.xml", cameraOfSize("-0"), "Camera.xml:2: Size: \"-0\" is out of its range"},
         {"templates/Scenes/Camera.xml", cameraOfSize("0.000001"), "Camera.xml:2: Size: \"0.000001\" is out of"},
