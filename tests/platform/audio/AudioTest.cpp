@@ -149,8 +149,8 @@ TEST_F(AudioDeviceTest, AClipWhoseFileNowCouldDecodeToMoreThanItMayIsNotDecoded)
         ASSERT_GT(AudioClip(clip).Length(), 0);
         WriteData(AudioClip(clip).File(), Silence(4000, 1000, 2));
         Sound.Play(AudioClip(clip));
-        EXPECT_THAT(Messages().back(),
-                    testing::HasSubstr(fmt::format("Cannot play {}: audio/{}.ogg: it can", clip, clip)));
+        EXPECT_THAT(Messages(), testing::Contains(testing::HasSubstr(
+                                    fmt::format("Cannot play {}: audio/{}.ogg: it can play for up to", clip, clip))));
     }
 }
 
