@@ -616,7 +616,7 @@ TEST_F(AbsurdNumbersSlowTest, AnAtlasIndexWithANumberOutOfRangeStopsTheStartOrIs
             tryIndex(bytes, fmt::format("{} = {}", what, count));
         }
     WriteData(File, original);
-    EXPECT_GT(tried, 30);
+    EXPECT_GT(tried, sweep.IsWhole ? 100 : 20);
     EXPECT_GT(refused, tried / 4) << "numbers out of range should mostly be refused";
     std::printf("%d atlas indexes with a number out of range tried, %d refused\n", tried, refused);
 }
