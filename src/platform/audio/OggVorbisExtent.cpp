@@ -78,7 +78,7 @@ std::optional<OggVorbisExtent> MeasureOggVorbis(std::string_view bytes) {
     for (std::size_t at = 0; (at = bytes.find(PageStart, at)) != std::string_view::npos; ++at) {
         const std::optional<Page> page = PageAt(bytes, at);
         if (!page)
-            break;
+            continue;
         packets += static_cast<std::uint64_t>(page->EndedPackets);
         if (page->StartsPacket && page->Body.starts_with(Identification) && page->Body.size() > BlockSizesOffset) {
             const auto rate = static_cast<double>(LittleEndian(page->Body.substr(RateOffset, 4)));
