@@ -1,5 +1,6 @@
 #include "core/model/SceneFlowService.h"
 #include "core/view/GlobalGameService.h"
+#include "platform/render/AtlasFormat.h"
 #include "platform/scene/SceneLibrary.h"
 #include "play/PlayTest.h"
 #include "support/Drawing.h"
@@ -463,6 +464,161 @@ TEST_F(AbsurdNumbersSlowTest, ATemplateOrSceneWithANumberOutOfRangeStopsTheStart
     EXPECT_GT(fields.size(), 150U);
     EXPECT_GT(refused, tried / 4) << "numbers out of range should mostly be refused";
     std::printf("%d templates and scenes with a number out of range tried, %d refused\n", tried, refused);
+}
+
+/// One numeric field of the atlas index, given the same number in every record that has it.
+struct NumberInIndex {
+    std::string Field;
+    /// Sets the field of every record, or returns false when it cannot hold the number: an integer holds no NaN.
+    std::function<bool(atlas::Index&, double)> Set;
+};
+
+/// The number as an integer field holds it: a negative one wraps round in an unsigned field, as in the file's bytes.
+template <class Integer>
+bool AsInteger(Integer& field, double number) {
+    if (!std::isfinite(number))
+        return false;
+    const double most = std::numeric_limits<Integer>::max();
+    field = number >= most ? std::numeric_limits<Integer>::max()
+                           : static_cast<Integer>(static_cast<std::int64_t>(std::trunc(number)));
+    return true;
+}
+
+/// Every numeric field of the index's pages, sprites and patches. The counts of pages and sprites are set in the bytes.
+std::vector<NumberInIndex> NumbersOfTheIndex() {
+    std::vector<NumberInIndex> numbers;
+    const auto ofPages = [&](std::string field, auto member) {
+        numbers.push_back({"page " + field, [member](atlas::Index& index, double number) {
+                               bool held = true;
+                               for (atlas::PageRecord& page : index.Pages)
+                                   held = AsInteger(page.*member, number) && held;
+                               return held;
+                           }});
+    };
+    ofPages("Width", &atlas::PageRecord::Width);
+    ofPages("Height", &atlas::PageRecord::Height);
+    const auto ofSprites = [&](std::string field, auto get) {
+        numbers.push_back({"sprite " + field, [get](atlas::Index& index, double number) {
+                               bool held = true;
+                               for (atlas::SpriteRecord& sprite : index.Sprites)
+                                   held = get(sprite, number) && held;
+                               return held;
+                           }});
+    };
+    ofSprites("Page", [](atlas::SpriteRecord& sprite, double number) { return AsInteger(sprite.Page, number); });
+    const auto boxes = [&](std::string field, auto boxesOf) {
+        for (const auto& [side, member] :
+             {std::pair{"Left", &atlas::TexelBox::Left}, std::pair{"Top", &atlas::TexelBox::Top},
+              std::pair{"Right", &atlas::TexelBox::Right}, std::pair{"Bottom", &atlas::TexelBox::Bottom}})
+            ofSprites(field + "." + side, [boxesOf, member](atlas::SpriteRecord& sprite, double number) {
+                bool held = true;
+                for (atlas::TexelBox* box : boxesOf(sprite))
+                    held = AsInteger(box->*member, number) && held;
+                return held;
+            });
+    };
+    boxes("Place", [](atlas::SpriteRecord& sprite) { return std::vector{&sprite.Place}; });
+    boxes("Smooth", [](atlas::SpriteRecord& sprite) {
+        std::vector<atlas::TexelBox*> all;
+        for (atlas::SmoothPatch& patch : sprite.Smooth)
+            all.push_back(&patch.Box);
+        return all;
+    });
+    boxes("Detailed", [](atlas::SpriteRecord& sprite) {
+        std::vector<atlas::TexelBox*> all;
+        for (atlas::TexelBox& box : sprite.Detailed)
+            all.push_back(&box);
+        return all;
+    });
+    boxes("Solid", [](atlas::SpriteRecord& sprite) {
+        std::vector<atlas::TexelBox*> all;
+        for (atlas::TexelBox& box : sprite.Solid)
+            all.push_back(&box);
+        return all;
+    });
+    for (const auto& [channel, at] : {std::pair{"red", 0}, std::pair{"opacity", 3}})
+        ofSprites(std::string("Smooth corner ") + channel, [at](atlas::SpriteRecord& sprite, double number) {
+            bool held = true;
+            for (atlas::SmoothPatch& patch : sprite.Smooth)
+                for (atlas::Texel& corner : patch.Corners)
+                    held = AsInteger(corner[at], number) && held;
+            return held;
+        });
+    constexpr const char* Measures[] = {"Left",        "Top",        "Width",        "Height",
+                                        "Border left", "Border top", "Border right", "Border bottom"};
+    for (int i = 0; i < 8; ++i)
+        ofSprites(std::string("Shape ") + Measures[i], [i](atlas::SpriteRecord& sprite, double number) {
+            float* measures[] = {&sprite.Shape.Left,      &sprite.Shape.Top,       &sprite.Shape.Width,
+                                 &sprite.Shape.Height,    &sprite.Shape.Border[0], &sprite.Shape.Border[1],
+                                 &sprite.Shape.Border[2], &sprite.Shape.Border[3]};
+            *measures[i] = static_cast<float>(number);
+            return true;
+        });
+    return numbers;
+}
+
+/// Zero, tiny, negative, huge, not a number and infinite.
+constexpr double MistakenMeasures[] = {
+    0, 1e-6, -1, 1e30, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+
+// Each numeric field of the atlas index (of every page, sprite and patch at once) given each mistaken number, or one
+// of them outside the whole sweep, and the count of pages or of sprites too, in the village.
+TEST_F(AbsurdNumbersSlowTest, AnAtlasIndexWithANumberOutOfRangeStopsTheStartOrIsPlayedNormally) {
+    const Sweep sweep = Sweep::FromEnvironment();
+    constexpr std::string_view File = "atlases/sprites.index";
+    const std::string original = ReadFile(DataPath(File)).value();
+    auto shipped = atlas::Decode<atlas::Index>(original);
+    const auto start = [&] {
+        return InACopy([&](const int& lines) {
+            try {
+                Launch("Village");
+            } catch (const std::exception& error) {
+                const bool says = std::string_view(error.what()).find("atlases/") != std::string_view::npos &&
+                                  !std::strchr(error.what(), '\n');
+                if (!says)
+                    std::fprintf(stderr, "%s\n", error.what());
+                return lines > 0 ? TooManyLines : says ? Refused : RefusedWithoutFileAndLine;
+            }
+            GlobalGameService::Instance().AdvertisementDisabled = true;
+            Play(PlayALittle);
+            return IsMiddleOfOneColour(DrawFrame()) ? OneColour : Played;
+        });
+    };
+    int tried = 0, refused = 0;
+    const auto tryIndex = [&](const std::string& bytes, const std::string& what) {
+        WriteData(File, bytes);
+        const int status = start();
+        ++tried;
+        refused += WIFEXITED(status) && WEXITSTATUS(status) == Refused;
+        EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == Played || WEXITSTATUS(status) == Refused))
+            << File << ", " << what << ": " << Describe(status);
+    };
+    const std::vector<NumberInIndex> numbers = NumbersOfTheIndex();
+    for (std::size_t field = 0; field < numbers.size(); ++field) {
+        const std::span<const double> all = MistakenMeasures;
+        const std::vector<double> values = sweep.IsWhole ? std::vector(all.begin(), all.end())
+                                                         : std::vector{all[(field * 7 + sweep.Seed) % all.size()]};
+        for (const double value : values) {
+            atlas::Index damaged = shipped;
+            if (numbers[field].Set(damaged, value))
+                tryIndex(atlas::Encode(damaged), fmt::format("{} = {}", numbers[field].Field, value));
+        }
+    }
+    // A count is given in the bytes, before what it counts.
+    const std::size_t pageCount = sizeof atlas::Version, spriteCount = atlas::Encode(shipped.Pages).size();
+    for (const auto& [what, at] :
+         {std::pair{"the count of pages", pageCount}, std::pair{"the count of sprites", spriteCount}})
+        for (const std::uint32_t count : {0U, 1U, 0xffffffffU, static_cast<std::uint32_t>(original.size())}) {
+            if (!sweep.IsWhole && count != 0xffffffffU)
+                continue;
+            std::string bytes = original;
+            std::memcpy(bytes.data() + at, &count, sizeof count);
+            tryIndex(bytes, fmt::format("{} = {}", what, count));
+        }
+    WriteData(File, original);
+    EXPECT_GT(tried, sweep.IsWhole ? 100 : 20);
+    EXPECT_GT(refused, tried / 4) << "numbers out of range should mostly be refused";
+    std::printf("%d atlas indexes with a number out of range tried, %d refused\n", tried, refused);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/base/Strings.h"
+#include "platform/render/AtlasFormat.h"
 #include "support/ApplicationTest.h"
+#include "support/Expansions.h"
 #include "support/Impostors.h"
 
 #include <sys/wait.h>
@@ -87,6 +89,13 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
     };
     const std::string commonPage = CommonAtlasPage();
     ASSERT_FALSE(commonPage.empty());
+    const auto index = [](std::function<void(atlas::Index&)> change) {
+        return [change](const std::string& bytes) {
+            auto index = atlas::Decode<atlas::Index>(bytes);
+            change(index);
+            return atlas::Encode(index);
+        };
+    };
     // What the renderer, code, a scene, a template, a material or a language names, though no scene may be shown yet.
     const Case cases[] = {
         {"catalogues/ItemDescriptors.xml", cutShort, "catalogues/ItemDescriptors.xml:"},
@@ -114,10 +123,21 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"text/Core.xml", emptied, "text/Core.xml"},
         {"text/Notices.xml", missing, "text/Notices.xml"},
         {"audio/Sounds/Button.ogg", missing, "audio/Sounds/Button.ogg"},
+        // Each took the game to 2.6 GB as it was decoded.
+        {"audio/Sounds/Logo.ogg", [](const std::string&) { return Silence(10000, 1000); },
+         "scenes/IntroScene.xml:8: Clip: \"Sounds/Logo\" is not a sound: audio/Sounds/Logo.ogg: it can play for up to"},
+        {"audio/Music/Menu.ogg", [](const std::string&) { return Silence(10000, 1000, 2); },
+         "audio/Music/Menu.ogg: it can play for up to 10001 s, longer than music may"},
         {"templates/VelkResourcePrefab.xml", missing, "templates/VelkResourcePrefab.xml is missing"},
         {"fonts/Regular.ttf", missing, "fonts/Regular.ttf: "},
         {commonPage, cutShort, commonPage + " is missing or damaged"},
         {commonPage, missing, commonPage + " is missing or damaged"},
+        // A theme refused the first, as vector::_M_range_check; the second loaded a level at 1.16 GB.
+        {"atlases/sprites.index", index([](atlas::Index& index) { index.Sprites.back().Page = 9999; }),
+         "atlases/sprites.index: sprite \""},
+        {"atlases/sprites.index",
+         index([](atlas::Index& index) { index.Pages[0].Width = index.Pages[0].Height = 16384; }),
+         "atlases/sprites.index: page 0, "},
         {"templates/Scenes/Camera.xml", cameraOfSize("0"), "templates/Scenes/Camera.xml:2: Size: \"0\" is out of"},
         {"templates/Scenes/Camera.xml", cameraOfSize("-0"), "Camera.xml:2: Size: \"-0\" is out of its range"},
         {"templates/Scenes/Camera.xml", cameraOfSize("0.000001"), "Camera.xml:2: Size: \"0.000001\" is out of"},

@@ -1,7 +1,9 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/OggVorbisExtent.h"
 #include "platform/base/Application.h"
 #include "platform/base/DataFiles.h"
+#include "platform/base/DataLimits.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/ValueText.h"
 
@@ -12,45 +14,13 @@ struct ClipLengths {
     StringMap<float> Seconds;
 };
 
-std::uint64_t LittleEndian(std::string_view bytes) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        value |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-    return value;
-}
-
-/// The first page of an Ogg Vorbis file holds the sample rate and the last the frame count, so nothing is decoded.
-/// 0 for a file that is not there or holds no sound; throws DataError for one that cannot be read.
-float ReadLength(const std::string& file) {
-    constexpr std::uintmax_t RateOffset = 40;
-    constexpr std::uintmax_t RateSize = 4;
-    constexpr std::uintmax_t LongestPage = 65307;
-    constexpr std::string_view PageStart{"OggS\0", 5};
-    constexpr std::size_t FrameCountOffset = 6;
-
-    const std::optional<RegularFile> opened = OpenDataFile(file);
-    if (!opened)
-        return 0;
-    const std::uintmax_t size = opened->Size();
-    const auto read = [&](std::uintmax_t offset, std::uintmax_t count) {
-        try {
-            return opened->Read(offset, count);
-        } catch (const UnreadableFile&) {
-            RethrowAsDataError(file);
-        }
-    };
-    const std::string rate = read(RateOffset, RateSize);
-    if (rate.size() < RateSize || LittleEndian(rate) == 0)
-        return 0;
-
-    const std::uintmax_t tailSize = std::min(size, LongestPage);
-    const std::string tail = read(size - tailSize, tailSize);
-    const std::size_t page = tail.rfind(PageStart);
-    if (page == std::string::npos || page + FrameCountOffset > tail.size())
-        return 0;
-    const std::uint64_t frames = LittleEndian(std::string_view(tail).substr(page + FrameCountOffset, 8));
-    return static_cast<float>(frames) / static_cast<float>(LittleEndian(rate));
-}
+/// A sound is decoded whole when it is first heard, two minutes of it to 15 MB in the device's form, where the longest
+/// that the game ships lasts 4.5 s. Music is decoded piece by piece as it plays, and lasts at most an hour, where the
+/// longest that the game ships lasts 51 s.
+constexpr double LongestSound = 120;
+constexpr double LongestMusic = LongestDuration;
+/// The most samples a second that a recording has, so that decoding two minutes of a sound takes a moment.
+constexpr double HighestRate = 192000;
 
 } // namespace
 
@@ -90,10 +60,27 @@ float AudioClip::Measure() const {
     if (const auto known = lengths.find(key_); known != lengths.end())
         return known->second;
     // A sound that is not there is looked for again, since the file may be put back.
-    const float length = ReadLength(File());
+    std::optional<std::string> bytes = ReadDataFile(File());
+    const float length = bytes ? Examine(*bytes) : 0;
     if (length > 0)
         lengths.emplace(key_, length);
     return length;
+}
+
+float AudioClip::Examine(std::string_view bytes) const {
+    if (bytes.empty())
+        return 0;
+    const std::optional<OggVorbisExtent> extent = MeasureOggVorbis(bytes);
+    if (!extent)
+        throw DataError(fmt::format("{}: it is not an Ogg Vorbis sound", File()));
+    const double longest = IsMusic() ? LongestMusic : LongestSound;
+    if (extent->MostSeconds > longest)
+        throw DataError(fmt::format("{}: it can play for up to {:.0f} s, longer than {} may ({:.0f} s)", File(),
+                                    extent->MostSeconds, IsMusic() ? "music" : "a sound", longest));
+    if (extent->HighestRate > HighestRate)
+        throw DataError(fmt::format("{}: its rate of {:.0f} samples a second is above {:.0f}", File(),
+                                    extent->HighestRate, HighestRate));
+    return static_cast<float>(extent->Seconds);
 }
 
 std::string AudioClip::File() const {

@@ -26,6 +26,10 @@ public:
     bool IsMusic() const { return key_.starts_with("Music/"); }
     /// Below the data folder: "audio/Sounds/Coin.ogg".
     std::string File() const;
+    /// The length in seconds of what was read from the clip's file, as its pages tell it, without decoding it; 0 for
+    /// none. Throws DataError naming the file unless it is an Ogg Vorbis sound that decodes to no more than a clip of
+    /// its kind may: a sound is decoded whole, and music as it plays.
+    float Examine(std::string_view bytes) const;
 
 private:
     /// As Length, but throws DataError for a file that cannot be read.

@@ -25,11 +25,13 @@ Uint8 SideVolume(float awayFromSide) {
 }
 
 /// The whole file, read as every data file is rather than opened by the mixer, which would wait on a FIFO for ever.
-/// Empty, with the reason in the mixer's error, when it cannot be read.
+/// Empty, with the reason in the mixer's error, when it cannot be read, or when what was read could decode to more than
+/// the clip may: it is examined again here, since the file may have changed since the clip was first measured.
 std::string ReadSound(const AudioClip& clip) {
     std::string bytes;
     try {
         bytes = ReadDataFile(clip.File()).value_or("");
+        clip.Examine(bytes);
     } catch (const DataError& error) {
         SDL_SetError("%s", error.what());
         return {};

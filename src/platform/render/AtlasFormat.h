@@ -95,13 +95,18 @@ private:
         } else {
             auto count = static_cast<std::uint32_t>(value.size());
             Visit(count);
-            stream.Expect(count);
-            value.resize(count);
             if constexpr (std::is_trivially_copyable_v<typename T::value_type>) {
+                stream.Expect(std::size_t{count} * sizeof value[0]);
+                value.resize(count);
                 stream.Move(value.data(), count * sizeof value[0]);
             } else {
-                for (auto& element : value)
-                    Visit(element);
+                // Read one at a time, so that a count that the bytes left cannot hold takes no more memory than they.
+                stream.Expect(count);
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    if (i == value.size())
+                        value.emplace_back();
+                    Visit(value[i]);
+                }
             }
         }
     }

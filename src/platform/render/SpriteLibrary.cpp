@@ -4,6 +4,7 @@
 #include "platform/base/DataFiles.h"
 #include "platform/base/DataNode.h"
 #include "platform/device/Heap.h"
+#include "platform/render/AtlasChecks.h"
 
 // For the frame header, which libzstd exports.
 #define ZSTD_STATIC_LINKING_ONLY
@@ -21,19 +22,27 @@ std::string AtlasFile(std::string_view file) {
     return fmt::format("atlases/{}", file);
 }
 
-/// A page that cannot be read is unpacked from nothing, and so told as damaged where it is drawn: it was whole when the
-/// scene that draws it was read.
-std::string ReadPage(std::string_view file) {
+/// A page that cannot be read, or whose bytes cannot hold the texels that it is declared to have, is unpacked from
+/// nothing, and so told as damaged where it is drawn: it was whole when the scene that draws it was read.
+std::string ReadPage(const atlas::PageRecord& page) {
     try {
-        return ReadDataFile(AtlasFile(file)).value_or("");
+        std::string bytes = ReadDataFile(AtlasFile(page.File)).value_or("");
+        return CanHold(bytes.size(), page) ? bytes : "";
     } catch (const DataError&) {
         return "";
     }
 }
 
+/// Whether the graphics device can hold a page of that size; as far as can be told, without a window.
+bool FitsTheDevice(const atlas::PageRecord& page) {
+    const std::optional<int> side = Texture::LargestSide();
+    return !side || std::max(page.Width, page.Height) <= *side;
+}
+
 void AppendIndex(atlas::Index& whole, const std::filesystem::path& file) {
     try {
         auto part = atlas::Decode<atlas::Index>(ReadDataFile(AtlasFile(file.string())).value_or(""));
+        CheckIndex(part);
         for (atlas::PageRecord& page : part.Pages)
             page.File = (file.parent_path() / page.File).string();
         whole.Append(std::move(part));
@@ -157,6 +166,12 @@ void SpriteLibrary::RequirePage(Sprite sprite) {
     }
     if (!isWhole)
         throw DataError(fmt::format("{} is missing or damaged", AtlasFile(record.File)));
+    if (!CanHold(file->Size(), record))
+        throw DataError(fmt::format("{}: its {} bytes cannot hold the {} by {} texels that the index declares",
+                                    AtlasFile(record.File), file->Size(), record.Width, record.Height));
+    if (!FitsTheDevice(record))
+        throw DataError(fmt::format("{}: at {} by {} texels, it is larger than the graphics device can hold ({})",
+                                    AtlasFile(record.File), record.Width, record.Height, *Texture::LargestSide()));
     page.IsKnownWhole = true;
 }
 
@@ -182,8 +197,12 @@ void SpriteLibrary::UnpackAhead(Sprite sprite) {
         return;
     const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
     page.IdleFrames = 0;
+    std::string packed = ReadPage(record);
+    // What cannot be unpacked is told as damaged when it is drawn.
+    if (packed.empty() || !FitsTheDevice(record))
+        return;
     try {
-        page.Ahead = std::make_unique<Unpacking>(ReadPage(record.File), record.Width, record.Height);
+        page.Ahead = std::make_unique<Unpacking>(std::move(packed), record.Width, record.Height);
     } catch (const std::system_error&) {
         // With no thread to spare, the page is unpacked when it is drawn.
     }
@@ -194,9 +213,16 @@ const Texture& SpriteLibrary::PageOf(Sprite sprite) {
     page.IdleFrames = 0;
     if (!page.Loaded) {
         const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
+        if (!FitsTheDevice(record)) {
+            // Drawn as nothing, rather than as a texture that the device refuses.
+            page.Loaded.emplace(1, 1, TextureFormat::Color);
+            Log::Error("atlases/{}: at {} by {} texels, it is larger than the graphics device can hold ({})",
+                       record.File, record.Width, record.Height, *Texture::LargestSide());
+            return *page.Loaded;
+        }
         Texture& texture = page.Loaded.emplace(record.Width, record.Height, TextureFormat::Color);
         const bool isUnpacked =
-            page.Ahead ? std::exchange(page.Ahead, nullptr)->WriteTo(texture) : Unpack(ReadPage(record.File), texture);
+            page.Ahead ? std::exchange(page.Ahead, nullptr)->WriteTo(texture) : Unpack(ReadPage(record), texture);
         if (!isUnpacked)
             Log::Error("atlases/{} is missing or damaged", record.File);
     }

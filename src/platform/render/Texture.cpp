@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <initializer_list>
 
@@ -15,6 +16,14 @@ Texture::Texture(int width, int height, TextureFormat format) : width_(width), h
     if (format == TextureFormat::Coverage)
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+std::optional<int> Texture::LargestSide() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GL_GetCurrentContext())
+        return std::nullopt;
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
 }
 
 void Texture::Write(int x, int y, int width, int height, const void* texels) {

@@ -2,6 +2,8 @@
 
 #include "platform/render/GlObject.h"
 
+#include <optional>
+
 namespace zephyrant {
 
 enum class TextureFormat {
@@ -13,6 +15,9 @@ enum class TextureFormat {
 class Texture {
 public:
     Texture(int width, int height, TextureFormat format);
+
+    /// Texels on a side of the largest texture that the graphics device holds; nothing without a window.
+    static std::optional<int> LargestSide();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
