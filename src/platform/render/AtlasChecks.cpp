@@ -73,6 +73,12 @@ void CheckSprite(const atlas::SpriteRecord& sprite, const std::vector<atlas::Pag
 void CheckIndex(const atlas::Index& index) {
     for (std::size_t i = 0; i < index.Pages.size(); ++i) {
         const atlas::PageRecord& page = index.Pages[i];
+        // A page lies beside its index: a name that climbs out of the folder or into another would read what is not
+        // a page of this index.
+        if (page.File.empty() || page.File == "." || page.File == ".." ||
+            page.File.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+            throw std::runtime_error(
+                fmt::format("page {}, \"{}\": a page is named by a file beside its index", i, page.File));
         if (std::min(page.Width, page.Height) < 1 || std::max(page.Width, page.Height) > MostPageSide)
             throw std::runtime_error(fmt::format("page {}, {}: {} by {} texels is not from 1 to {} on a side", i,
                                                  page.File, page.Width, page.Height, MostPageSide));
