@@ -147,7 +147,8 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 }
 
 /// The data folder made canonical first, then what each of its own folders leads to: an installation or a build may
-/// make it of links to folders elsewhere. Whatever cannot be followed is left out.
+/// make it of links to folders elsewhere. Whatever cannot be followed is left out, and so is a link to a folder that
+/// holds the data, which would make all of that folder data.
 std::vector<fs::path> DataFolders(const fs::path& data, WalkBounds bounds) {
     std::error_code error;
     std::vector<fs::path> folders{fs::canonical(data, error)};
@@ -157,7 +158,7 @@ std::vector<fs::path> DataFolders(const fs::path& data, WalkBounds bounds) {
     for (std::size_t count = 0; !error && entry != fs::directory_iterator() && count < bounds.MostEntries;
          entry.increment(error), ++count)
         if (std::error_code unusable; entry->is_directory(unusable))
-            if (fs::path real = fs::canonical(entry->path(), unusable); !unusable)
+            if (fs::path real = fs::canonical(entry->path(), unusable); !unusable && !IsWithin(folders.front(), real))
                 folders.push_back(std::move(real));
     return folders;
 }

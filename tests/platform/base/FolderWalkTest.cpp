@@ -109,6 +109,15 @@ TEST(FolderWalk, WalksEachRealFolderOnceWithinTheDataAndNamesWhatItCannotWalk) {
         {"a link to /", [&](const fs::path& data) { link("/", data / "scenes/root"); }, {"A"}},
         {"a link to /usr", [&](const fs::path& data) { link("/usr", data / "scenes/usr"); }, {"A"}},
         {"a link to /proc", [&](const fs::path& data) { link("/proc", data / "scenes/proc"); }, {"A"}},
+        {"links at the top of the data to / and to the folder above it, which hold the data",
+         [&](const fs::path& data) {
+             link("/", data / "root");
+             link("..", data / "up");
+             link("/usr", data / "scenes/usr");
+             link("../../elsewhere", data / "scenes/out");
+             Touch(data.parent_path() / "elsewhere/E.xml");
+         },
+         {"A"}},
         {"a link to a folder out of the data",
          [&](const fs::path& data) {
              Touch(data.parent_path() / "elsewhere/E.xml");
