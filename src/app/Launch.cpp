@@ -5,8 +5,8 @@
 #include "core/model/Places.h"
 #include "core/model/SceneNames.h"
 #include "kits/localization/Localization.h"
+#include "platform/base/DataFiles.h"
 #include "platform/base/DataNode.h"
-#include "platform/base/Files.h"
 #include "platform/base/NeededData.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -32,7 +32,7 @@ void CheckData(const std::string& firstScene) {
     Service<Localization>();
     NeededData::ReadAll();
     std::set<std::string> scenes(std::begin(SceneNames::All), std::end(SceneNames::All));
-    for (const std::string& scene : ListFiles(DataPath("scenes"), ".xml"))
+    for (const std::string& scene : ListDataFiles("scenes", ".xml"))
         scenes.insert(scene);
     for (const std::string& scene : scenes) {
         if (World::IsLevel(scene) || scene == firstScene || scene == SceneNames::Kernel)

@@ -18,6 +18,8 @@
 #include "play/PlayTest.h"
 #include "support/Impostors.h"
 
+#include <fstream>
+
 namespace zephyrant {
 namespace {
 
@@ -115,6 +117,33 @@ TEST_F(SceneFlow, ANameInAnyLetterCaseUnlocksItsPlaceAsWrittenAndArrivesInItsSce
     }
     Play("travel purple");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"purple\" cannot be loaded")));
+}
+
+// Two links to the folder of levels made the walk that finds a name in another letter case endless.
+TEST_F(SceneFlow, ANameInAnotherLetterCaseIsFoundWithEachFolderWalkedOnceAndRefusedWhereTheFolderCannotBe) {
+    Start("Village");
+    for (const char* link : {"levels/a", "levels/b"}) {
+        RemoveData(link);
+        std::filesystem::create_directory_symlink(".", Options.DataFolder / link);
+    }
+    RemoveData("levels/up");
+    std::filesystem::create_directory_symlink("..", Options.DataFolder / "levels/up");
+    Play("travel spaceship\nuntil Spaceship");
+
+    std::vector<std::string> notices;
+    const Subscription watch = Hero().ShowNotification.Subscribe(
+        [&](const ShowNotificationCommand& command) { notices.push_back(command.Argument); });
+    RemoveData("levels/many");
+    std::filesystem::create_directory(Options.DataFolder / "levels/many");
+    for (int entry = 0; entry < 10'000; ++entry)
+        std::ofstream(Options.DataFolder / fmt::format("levels/many/{}", entry));
+    Play("travel village\nwait 1");
+    EXPECT_TRUE(Service<World>().IsLoaded("Spaceship"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("\"village\" cannot be loaded: levels: holds more than 10000 entries")));
+    EXPECT_THAT(notices, ElementsAre(ScriptLocalization::Get("Other/Cannot be loaded")));
+    Play("travel Village\nuntil Village");
+    EXPECT_THAT(Arrivals, ElementsAre("Village", "Spaceship", "Village"));
 }
 
 TEST_F(SceneFlow, TheLastOfSeveralRequestsHoldsAndAnUnknownNameChangesNothing) {

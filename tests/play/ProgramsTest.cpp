@@ -6,6 +6,8 @@
 
 #include <sys/wait.h>
 
+#include <fstream>
+
 namespace zephyrant {
 namespace {
 
@@ -197,6 +199,84 @@ TEST_F(Programs, DataThatIsNoFileOrTooLargeStopsTheStartAtOnceWithOneLine) {
         EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         WriteData(test.File, original);
+    }
+}
+
+// Two links to the folder itself made the start list the scenes or the atlases for ever, a gigabyte within a minute,
+// and a travel to a level named in another letter case too; one to /usr walked it all, and one to / ended in "cannot
+// increment recursive directory iterator: Permission denied", naming no file.
+TEST_F(Programs, LinksAmongTheFoldersOfTheDataNeitherHoldNorStopTheGame) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> Links;
+        const char* Script = "until MainMenuScene";
+    };
+    const Case cases[] = {
+        {{{"scenes/a", "."}, {"scenes/b", "."}}},
+        {{{"atlases/a", "."}, {"atlases/b", "."}}},
+        {{{"levels/a", "."}, {"levels/b", "."}}, "until MainMenuScene\\ntravel spaceship\\nuntil Spaceship"},
+        {{{"scenes/up", ".."}, {"scenes/top", "../.."}}},
+        {{{"scenes/usr", "/usr"}}},
+        {{{"scenes/root", "/"}}},
+        {{{"levels/up", ".."}, {"levels/root", "/"}}, "until MainMenuScene\\ntravel spaceship\\nuntil Spaceship"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Links.front().first + " to " + test.Links.front().second);
+        for (const auto& [at, target] : test.Links) {
+            RemoveData(at);
+            std::filesystem::create_directory_symlink(target, Options.DataFolder / at);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Run(fmt::format("printf '{}' | timeout -k 5 30 ./playtest --profile \"$PROFILE\" --data '{}' -",
+                                  test.Script, Options.DataFolder.string())),
+                  0);
+        EXPECT_EQ(Output, "");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        for (const auto& link : test.Links)
+            RemoveData(link.first);
+    }
+}
+
+// Each would otherwise be walked for as long as it goes on.
+TEST_F(Programs, AFolderOfTheDataBeyondTheBoundsOfAWalkStopsTheStartWithOneLine) {
+    struct Case {
+        std::string Folder;
+        std::function<void(const std::filesystem::path&)> Fill;
+        std::string Says;
+    };
+    const auto nested = [](int depth) {
+        return [depth](const std::filesystem::path& folder) {
+            std::filesystem::path deepest = folder;
+            for (int level = 0; level < depth; ++level)
+                deepest /= "a";
+            std::filesystem::create_directories(deepest);
+        };
+    };
+    const auto entries = [](int count) {
+        return [count](const std::filesystem::path& folder) {
+            for (int entry = 0; entry < count; ++entry)
+                std::ofstream(folder / fmt::format("{}", entry));
+        };
+    };
+    std::string deepest = "scenes/deep";
+    for (int level = 0; level < 32; ++level)
+        deepest += "/a";
+    const Case cases[] = {
+        {"scenes/deep", nested(32), deepest + ": lies more than 32 folders deep"},
+        {"atlases/many", entries(10'000), "atlases: holds more than 10000 entries"},
+        {"scenes/many", entries(10'000), "scenes: holds more than 10000 entries"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Folder);
+        RemoveData(test.Folder);
+        std::filesystem::create_directory(Options.DataFolder / test.Folder);
+        test.Fill(Options.DataFolder / test.Folder);
+        EXPECT_EQ(Run(fmt::format("SDL_VIDEODRIVER=offscreen timeout -k 10 30 ./zephyrant --profile \"$PROFILE\" "
+                                  "--data '{}'",
+                                  Options.DataFolder.string())),
+                  2);
+        EXPECT_THAT(Output, AllOf(testing::StartsWith("error: The game cannot start: "), HasSubstr(test.Says)));
+        EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;
+        std::filesystem::remove_all(Options.DataFolder / test.Folder);
     }
 }
 

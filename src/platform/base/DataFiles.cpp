@@ -39,6 +39,10 @@ constexpr std::array Bounds{
     Bound{".png", 1 * MiB},
 };
 
+/// The largest walk over the shipped data, over the templates, meets 356 entries in folders at most 3 deep: a modder's
+/// data can grow many times over before a bound is reached.
+constexpr WalkBounds DataWalk{.MostDepth = 32, .MostEntries = 10'000};
+
 /// Whatever else the data holds, such as a text file that the resources name.
 constexpr std::uintmax_t OtherBytes = 1 * MiB;
 
@@ -74,6 +78,15 @@ std::uintmax_t MostDataBytes(std::string_view relativePath) {
 std::optional<std::string> ReadDataFile(std::string_view relativePath) {
     return AsDataError(relativePath,
                        [&] { return ReadRegularFile(DataPath(relativePath), MostDataBytes(relativePath)); });
+}
+
+std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view extension) {
+    try {
+        return ListFiles(DataPath(folder), extension, DataPath(""), DataWalk);
+    } catch (const UnreadableFile& error) {
+        throw DataError(
+            fmt::format("{}: {}", error.Path.lexically_relative(DataPath("")).generic_string(), error.Reason));
+    }
 }
 
 std::optional<RegularFile> OpenDataFile(std::string_view relativePath) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephyrant {
 
@@ -20,6 +21,11 @@ std::optional<std::string> ReadDataFile(std::string_view relativePath);
 
 /// A data file to read in parts, as ReadDataFile reads it whole, or nothing when it is not there.
 std::optional<RegularFile> OpenDataFile(std::string_view relativePath);
+
+/// The data files with that extension anywhere below a data folder ("scenes", ".xml"), sorted, as names relative to
+/// it without the extension ("Village"). Walked as ListFiles walks, within the data, to bounds many times those of the
+/// largest walk over the shipped data. Throws DataError naming the folder that cannot be walked, or is beyond them.
+std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view extension);
 
 /// Only while an exception is handled: throws it again, as DataError naming the file when it is UnreadableFile or
 /// want of memory, as it is otherwise.

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
 #include <limits>
+#include <set>
 #include <system_error>
 
 namespace zephyrant {
@@ -125,6 +127,42 @@ std::optional<std::string> ReadRest(int file, std::uintmax_t maxBytes) {
     return content;
 }
 
+/// A folder as the file system knows it, whatever it is called.
+struct FolderId {
+    dev_t Device;
+    ino_t Inode;
+    auto operator<=>(const FolderId&) const = default;
+};
+
+/// False when the folder was walked already, or is no folder.
+bool MarkWalked(std::set<FolderId>& walked, const fs::path& folder) {
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           walked.insert({status.st_dev, status.st_ino}).second;
+}
+
+/// Of two paths made canonical.
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
+/// The data folder made canonical first, then what each of its own folders leads to: an installation or a build may
+/// make it of links to folders elsewhere. Whatever cannot be followed is left out, and so is a link to a folder that
+/// holds the data, which would make all of that folder data.
+std::vector<fs::path> DataFolders(const fs::path& data, WalkBounds bounds) {
+    std::error_code error;
+    std::vector<fs::path> folders{fs::canonical(data, error)};
+    if (error)
+        folders.front() = fs::absolute(data);
+    fs::directory_iterator entry(folders.front(), error);
+    for (std::size_t count = 0; !error && entry != fs::directory_iterator() && count < bounds.MostEntries;
+         entry.increment(error), ++count)
+        if (std::error_code unusable; entry->is_directory(unusable))
+            if (fs::path real = fs::canonical(entry->path(), unusable); !unusable && !IsWithin(folders.front(), real))
+                folders.push_back(std::move(real));
+    return folders;
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -136,7 +174,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 UnreadableFile::UnreadableFile(const fs::path& path, std::string reason, fs::path unreachable)
-    : std::runtime_error(fmt::format("{}: {}", path.string(), reason)), Reason(std::move(reason)),
+    : std::runtime_error(fmt::format("{}: {}", path.string(), reason)), Path(path), Reason(std::move(reason)),
       Unreachable(std::move(unreachable)) {}
 
 fs::path UnreachablePart(const fs::path& path) {
@@ -283,13 +321,73 @@ fs::path SetAsideAsDamaged(const fs::path& link) {
     return aside;
 }
 
-std::vector<std::string> ListFiles(const fs::path& folder, std::string_view extension) {
+std::vector<std::string> ListFiles(const fs::path& folder, std::string_view extension, const fs::path& data,
+                                   WalkBounds bounds) {
+    std::error_code error;
+    const fs::path first = fs::canonical(folder, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return {};
+    if (error)
+        throw UnreadableFile(folder, error.message());
+    if (!fs::is_directory(first, error))
+        throw UnreadableFile(folder, "not a folder");
+    const std::vector<fs::path> inside = DataFolders(data.empty() ? first : data, bounds);
+    // Whatever holds the walk or the data would lead the walk back into them, or over the whole disk.
+    std::set<FolderId> walked;
+    for (fs::path above = first.parent_path(); above != above.parent_path(); above = above.parent_path())
+        MarkWalked(walked, above);
+    if (!IsWithin(inside.front(), first))
+        for (fs::path above = inside.front(); above != above.parent_path(); above = above.parent_path())
+            MarkWalked(walked, above);
+    MarkWalked(walked, "/");
+
+    struct Pending {
+        /// Where it is read.
+        fs::path Real;
+        /// As the names below it begin.
+        fs::path Name;
+        int Depth;
+    };
+    std::vector<Pending> folders{{first, {}, 0}};
+    std::deque<Pending> links;
     std::vector<std::string> names;
-    std::error_code noFolder;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink, noFolder))
-        if (entry.path().extension() == extension)
-            names.push_back(entry.path().lexically_relative(folder).replace_extension().generic_string());
+    std::size_t entries = 0;
+    while (!folders.empty() || !links.empty()) {
+        Pending next;
+        if (!folders.empty()) {
+            next = std::move(folders.back());
+            folders.pop_back();
+        } else {
+            next = std::move(links.front());
+            links.pop_front();
+            next.Real = fs::canonical(next.Real, error);
+            const bool isData =
+                std::ranges::any_of(inside, [&](const fs::path& in) { return IsWithin(next.Real, in); });
+            if (error || !fs::is_directory(next.Real, error) || !isData)
+                continue;
+        }
+        if (!MarkWalked(walked, next.Real))
+            continue;
+        const fs::path named = next.Name.empty() ? folder : folder / next.Name;
+        if (next.Depth > bounds.MostDepth)
+            throw UnreadableFile(named, fmt::format("lies more than {} folders deep", bounds.MostDepth));
+        fs::directory_iterator entry(next.Real, error);
+        for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+            if (++entries > bounds.MostEntries)
+                throw UnreadableFile(folder, fmt::format("holds more than {} entries", bounds.MostEntries));
+            fs::path name = next.Name / entry->path().filename();
+            std::error_code unknown;
+            const fs::file_type type = entry->symlink_status(unknown).type();
+            if (type == fs::file_type::directory)
+                folders.push_back({entry->path(), name, next.Depth + 1});
+            else if (type == fs::file_type::symlink)
+                links.push_back({entry->path(), name, next.Depth + 1});
+            if (name.extension() == extension)
+                names.push_back(name.replace_extension().generic_string());
+        }
+        if (error)
+            throw UnreadableFile(named, error.message());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

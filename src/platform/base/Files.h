@@ -17,6 +17,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 class UnreadableFile : public std::runtime_error {
 public:
     UnreadableFile(const std::filesystem::path& path, std::string reason, std::filesystem::path unreachable = {});
+    /// What cannot be read, as it was named.
+    std::filesystem::path Path;
     /// Why, without the path: "Permission denied", "not a regular file".
     std::string Reason;
     /// For a file that cannot be reached, what is not there (see UnreachablePart); otherwise empty.
@@ -79,8 +81,25 @@ std::string WriteFileDurably(const std::filesystem::path& path, std::string_view
 /// std::filesystem::filesystem_error.
 std::filesystem::path SetAsideAsDamaged(const std::filesystem::path& path);
 
-/// The files with that extension (".xml") anywhere below a folder, sorted, as relative paths without the extension.
-std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view extension);
+/// How far a walk over a folder goes before it is refused.
+struct WalkBounds {
+    /// Folders below the first, at most.
+    int MostDepth = 64;
+    /// Entries of every folder walked together (files, folders, links and anything else), at most.
+    std::size_t MostEntries = 100'000;
+};
+
+/// The entries named with that extension (".xml") anywhere below a folder, sorted, as relative paths without the
+/// extension: whatever each is, so that its reader says why one that is no file cannot be read. The folder itself may
+/// be a link. Each real folder is walked once, and a link to a folder is followed only when it leads within the data
+/// (the `data` folder, the folder itself when there is none, or a folder that one of the data folder's own entries
+/// leads to, as an installation may link them) to a folder that the walk has not been in and that holds neither the
+/// walk nor the data: a link out, to the folder itself or to one above it is not walked. Folders are walked before the
+/// links among them, so that a file is named by its own path where it has one. Nothing when the folder is not there.
+/// Throws UnreadableFile naming a folder that cannot be read or lies deeper than the bounds allow, or naming the
+/// folder itself when the walk meets more entries than they allow.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, std::string_view extension,
+                                   const std::filesystem::path& data = {}, WalkBounds bounds = {});
 
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();

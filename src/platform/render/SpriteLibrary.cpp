@@ -136,7 +136,7 @@ private:
 };
 
 SpriteLibrary::SpriteLibrary() {
-    for (const std::string& name : ListFiles(DataPath("atlases"), ".index"))
+    for (const std::string& name : ListDataFiles("atlases", ".index"))
         AppendIndex(index_, name + ".index");
     pages_.resize(index_.Pages.size());
     for (const atlas::SpriteRecord& record : index_.Sprites) {

@@ -1,6 +1,6 @@
 #include "platform/scene/SceneLibrary.h"
 
-#include "platform/base/Files.h"
+#include "platform/base/DataFiles.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/scene/TiledMap.h"
 
@@ -13,7 +13,7 @@ struct FileKind {
     std::string_view Extension;
 
     std::string PathOf(std::string_view name) const { return fmt::format("{}/{}{}", Folder, name, Extension); }
-    std::vector<std::string> Names() const { return ListFiles(DataPath(Folder), Extension); }
+    std::vector<std::string> Names() const { return ListDataFiles(Folder, Extension); }
 
     /// Whatever is at the path, so that its reader says why it cannot be read when it is no file.
     bool Has(std::string_view name) const {
