@@ -110,6 +110,7 @@ void PolygonCollider::OnCreate() {
 }
 
 void PolygonCollider::Validate() const {
+    RequireFewEnoughPoints(Points.size(), "its outline");
     if (!Points.empty() && SplitIntoConvex(Points).empty())
         throw std::invalid_argument(NoOutline);
     Collider::Validate();
