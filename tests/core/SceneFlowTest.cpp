@@ -167,6 +167,8 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
         manyPoints += fmt::format(" {},{}", point * 6, -8 * (point % 2) - 8);
     WriteTemplateChain("Chain", 100, 1);
     WriteTemplateChain("Twice", 15, 2);
+    const auto hero = level.rfind("<object", level.find(R"(type="Hero")"));
+    const std::string withoutHero = std::string(level).erase(hero, level.find("</object>", hero) + 9 - hero);
     // The graph and the sound come first, since each is read once in a run.
     const Case cases[] = {
         {"a sound that an animation calls", "audio/Sounds/Door.ogg", std::nullopt, "audio/Sounds/Door.ogg"},
@@ -197,6 +199,12 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
         {"many rectangles of ground", "levels/Spaceship.tmx",
          adding(R"(<object type="Terrain/Ground" x="{}" y="2000" width="32" height="32"/>)", 2600),
          "the level's outlines have more than 10000 points together"},
+        {"no hero", "levels/Spaceship.tmx", withoutHero, "levels/Spaceship.tmx:2: a place of play needs a hero"},
+        {"the camera switched off", "levels/Spaceship.tmx",
+         adding(R"(<object name="Main Camera" x="{}" y="1000"><properties><property name="active" value="false"/>)"
+                "</properties><point/></object>",
+                1),
+         "levels/Spaceship.tmx:2: a place of play needs a main camera"},
         {"the kernel", "", "", "scenes/VantorRepositoryKernelScene.xml:2: this scene is not a place to be",
          "VantorRepositoryKernelScene"},
         {"the loading scene", "", "", "scenes/AssetsLoadingScene.xml:1: this scene is not a place to be",

@@ -86,10 +86,14 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
             return text.replace(text.find("<Camera/>"), 9, fmt::format("<Camera Size=\"{}\"/>", size));
         };
     };
-    // Templates that make templates, a hundred deep.
+    // Templates that make templates, a hundred deep, and a level with no hero.
     WriteTemplateChain("Chain", 100, 1);
     const auto holdingChain = [](std::string text) {
         return text.insert(text.rfind("</Scene>"), R"(<Object template="Chain/0"/>)");
+    };
+    const auto withoutHero = [](std::string text) {
+        const auto hero = text.rfind("<object", text.find(R"(type="Hero")"));
+        return text.erase(hero, text.find("</object>", hero) + 9 - hero);
     };
     const std::string commonPage = CommonAtlasPage();
     ASSERT_FALSE(commonPage.empty());
@@ -128,6 +132,7 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"templates/Scenes/Camera.xml", cameraOfSize("-0"), "Camera.xml:2: Size: \"-0\" is out of its range"},
         {"templates/Scenes/Camera.xml", cameraOfSize("0.000001"), "Camera.xml:2: Size: \"0.000001\" is out of"},
         {"scenes/Starting Movie.xml", holdingChain, "templates/Chain/15.xml:1: template: templates are nested more"},
+        {"levels/Spaceship.tmx", withoutHero, "levels/Spaceship.tmx:2: a place of play needs a hero", "Spaceship"},
     };
     for (const Case& test : cases) {
         const std::string original = ReadFile(DataPath(test.File)).value();
