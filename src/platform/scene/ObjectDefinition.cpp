@@ -1,6 +1,7 @@
 #include "platform/scene/ObjectDefinition.h"
 
 #include "platform/base/DataLimits.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/FieldValue.h"
 #include "platform/scene/SceneLibrary.h"
 
@@ -163,6 +164,13 @@ void Extend(ObjectDefinition& object, const DataNode& element) {
 } // namespace
 
 ObjectDefinition ObjectDefinition::Read(const DataNode& element) {
+    // Each object within another, and each template within that, is a step of recursion: what nests deeper than a tree
+    // within the bounds can is refused before it is read, and the stack with it.
+    static thread_local int reading = 0;
+    if (reading >= DeepestObjects + DeepestTemplates)
+        element.Fail(fmt::format("objects are nested more than {} deep", DeepestObjects));
+    ++reading;
+    const ScopeExit done([] { --reading; });
     element.RequireName("Object");
     ObjectDefinition object;
     if (const DataAttribute* name = element.FindAttribute("template"))

@@ -174,7 +174,9 @@ TEST_F(SceneFile, WhatTemplatesMakeIsBoundedAsTheyAreRead) {
     WriteTemplateChain("Deep", 40, 1);
     WriteTemplateChain("Wide", 15, 2);
     WriteTemplateChain("Broad", 3, 40);
-    WriteTemplateChain("Nested", 3, 1, 40);
+    // Nested/1 makes 63 levels of objects, and Nested/0 94; Nesting/0 would make 1,200.
+    WriteTemplateChain("Nested", 3, 1, 30);
+    WriteTemplateChain("Nesting", 20, 1, 60);
     // Big/0 makes 14,521 objects, Big/1 121.
     WriteTemplateChain("Big", 2, 120);
     WriteData("templates/Holder.xml", "<Object><Object name='Inner' template='Big/0'/></Object>");
@@ -189,7 +191,8 @@ TEST_F(SceneFile, WhatTemplatesMakeIsBoundedAsTheyAreRead) {
          "templates/Spare/16.xml:1: Spare: templates are nested more than 16 deep, at \"Spare/17\""},
         {"<Object template='Wide/0'/>", "templates/Wide/1.xml:1: \"1\" makes more than 25000 objects"},
         {"<Object template='Broad/0'/>", "templates/Broad/0.xml:1: \"0\" makes more than 25000 objects"},
-        {"<Object template='Nested/0'/>", "templates/Nested/1.xml:1: an object nests objects more than 64 deep"},
+        {"<Object template='Nested/0'/>", "templates/Nested/0.xml:1: an object nests objects more than 64 deep"},
+        {"<Object template='Nesting/0'/>", "templates/Nesting/1.xml:1: objects are nested more than 64 deep"},
         {"<Object name='A' template='Holder'>\n<Object name='Inner/1' template='Big/0'/></Object>",
          "scenes/Test.xml:2: \"A\" makes more than 25000 objects"},
         {"<Object name='A' template='Holder'>\n<Object name='Inner/1'><Object template='Big/0'/></Object></Object>",
@@ -197,6 +200,7 @@ TEST_F(SceneFile, WhatTemplatesMakeIsBoundedAsTheyAreRead) {
         {"<Object template='Big/0'/>\n<Object template='Big/0'/>",
          "scenes/Test.xml:2: the scene makes more than 25000 objects"},
     };
+    Load("<Object template='Nested/1'/>", "Shallow");
     for (const auto& [objects, says] : cases) {
         EXPECT_THAT([&] { Load(objects); }, ThrowsMessage<DataError>(testing::HasSubstr(says))) << objects;
         RunFrames();
