@@ -30,7 +30,8 @@ inline constexpr double LongestDuration = 3600;
 /// that the game ships, the kernel, makes 926. A copy of each is read and kept, so this bounds the memory and the time
 /// that a few small files which name each other many times can take.
 inline constexpr std::size_t MostObjects = 25'000;
-/// The most levels of objects within objects that a scene or a template makes, where the game ships 10.
+/// The most levels of objects within objects that a scene or a template makes, where the game ships 10. Reading each
+/// level is a step of recursion too.
 inline constexpr int DeepestObjects = 64;
 /// The most templates within templates that are read, or built as a trial, one inside another, where the game ships 5.
 /// Each is a step of recursion, and the stack is not unlimited.
