@@ -184,6 +184,20 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
     };
     const std::string turret = ReadFile(DataPath("graphs/Enemies/Turret.xml")).value();
     const std::string rootTemplate = R"(<property name="template" value="Scenes/Battle"/>)";
+    // What a few lines of a level or a template expand into.
+    const auto adding = [&](std::string_view object, int copies) {
+        std::string objects;
+        for (int copy = 0; copy < copies; ++copy)
+            objects += fmt::format(fmt::runtime(object), 64 + copy % 90 * 64);
+        return replace("</objectgroup>", objects + "</objectgroup>");
+    };
+    std::string manyPoints = "0,0";
+    for (int point = 0; point < 1000; ++point)
+        manyPoints += fmt::format(" {},{}", point * 6, -8 * (point % 2) - 8);
+    WriteTemplateChain("Chain", 100, 1);
+    WriteTemplateChain("Twice", 15, 2);
+    const auto hero = level.rfind("<object", level.find(R"(type="Hero")"));
+    const std::string withoutHero = std::string(level).erase(hero, level.find("</object>", hero) + 9 - hero);
     // The graph and the sound come first, since each is read once in a run.
     const Case cases[] = {
         {"a sound that an animation calls", "audio/Sounds/Door.ogg", std::nullopt, "audio/Sounds/Door.ogg"},
@@ -199,6 +213,30 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
          replace(rootTemplate, R"(<property name="template" value="Scenes/Level"/>)"), "must be a village or a battle"},
         {"the hero as the root", "levels/Spaceship.tmx",
          replace(rootTemplate, R"(<property name="template" value="Hero"/>)"), "must be a village or a battle"},
+        {"a chain of templates, each holding the next", "levels/Spaceship.tmx",
+         adding(R"(<object type="Chain/0" x="{}" y="1000"><point/></object>)", 1),
+         "templates/Chain/15.xml:1: template: templates are nested more than 16 deep"},
+        {"templates that each hold two of the next", "levels/Spaceship.tmx",
+         adding(R"(<object type="Twice/0" x="{}" y="1000"><point/></object>)", 1),
+         "templates/Twice/1.xml:1: \"1\" makes more than 25000 objects"},
+        {"an outline of many points", "levels/Spaceship.tmx",
+         adding(R"(<object type="Terrain/Ground" x="{}" y="2000"><polygon points=")" + manyPoints + R"("/></object>)",
+                1),
+         "points: the outline has 1001 points, more than the 1000 that an outline may have"},
+        {"ground that crosses itself", "levels/Spaceship.tmx",
+         adding(R"(<object type="Terrain/Ground" x="{}" y="2000"><polygon points="0,0 64,64 64,0 0,64"/></object>)", 1),
+         "a PolygonCollider needs an outline that encloses an area and does not cross itself"},
+        {"many coins", "levels/Spaceship.tmx", adding(R"(<object type="Coin" x="{}" y="1000"><point/></object>)", 3000),
+         "the level places more than 3000 objects"},
+        {"many rectangles of ground", "levels/Spaceship.tmx",
+         adding(R"(<object type="Terrain/Ground" x="{}" y="2000" width="32" height="32"/>)", 2600),
+         "the level's outlines have more than 10000 points together"},
+        {"no hero", "levels/Spaceship.tmx", withoutHero, "levels/Spaceship.tmx:2: a place of play needs a hero"},
+        {"the camera switched off", "levels/Spaceship.tmx",
+         adding(R"(<object name="Main Camera" x="{}" y="1000"><properties><property name="active" value="false"/>)"
+                "</properties><point/></object>",
+                1),
+         "levels/Spaceship.tmx:2: a place of play needs a main camera"},
         {"the kernel", "", "", "scenes/VantorRepositoryKernelScene.xml:2: this scene is not a place to be",
          "VantorRepositoryKernelScene"},
         {"the loading scene", "", "", "scenes/AssetsLoadingScene.xml:1: this scene is not a place to be",

@@ -79,6 +79,7 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         std::string File;
         std::function<std::optional<std::string>(std::string)> Damage;
         std::string Says;
+        std::string Scene = "";
     };
     const auto cutShort = [](std::string text) { return text.substr(0, text.size() / 2); };
     const auto missing = [](const std::string&) { return std::nullopt; };
@@ -88,6 +89,15 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         return [size](std::string text) {
             return text.replace(text.find("<Camera/>"), 9, fmt::format("<Camera Size=\"{}\"/>", size));
         };
+    };
+    // Templates that make templates, a hundred deep, and a level with no hero.
+    WriteTemplateChain("Chain", 100, 1);
+    const auto holdingChain = [](std::string text) {
+        return text.insert(text.rfind("</Scene>"), R"(<Object template="Chain/0"/>)");
+    };
+    const auto withoutHero = [](std::string text) {
+        const auto hero = text.rfind("<object", text.find(R"(type="Hero")"));
+        return text.erase(hero, text.find("</object>", hero) + 9 - hero);
     };
     const std::string commonPage = CommonAtlasPage();
     ASSERT_FALSE(commonPage.empty());
@@ -143,6 +153,8 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"templates/Scenes/Camera.xml", cameraOfSize("0"), "templates/Scenes/Camera.xml:2: Size: \"0\" is out of"},
         {"templates/Scenes/Camera.xml", cameraOfSize("-0"), "Camera.xml:2: Size: \"-0\" is out of its range"},
         {"templates/Scenes/Camera.xml", cameraOfSize("0.000001"), "Camera.xml:2: Size: \"0.000001\" is out of"},
+        {"scenes/Starting Movie.xml", holdingChain, "templates/Chain/15.xml:1: template: templates are nested more"},
+        {"levels/Spaceship.tmx", withoutHero, "levels/Spaceship.tmx:2: a place of play needs a hero", "Spaceship"},
     };
     for (const Case& test : cases) {
         const std::string original = ReadFile(DataPath(test.File)).value();
@@ -150,9 +162,10 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
             WriteData(test.File, *damaged);
         else
             RemoveData(test.File);
-        const std::string game = fmt::format("SDL_VIDEODRIVER=offscreen timeout 30 ./zephyrant --profile \"$PROFILE\" "
-                                             "--data '{}'",
-                                             Options.DataFolder.string());
+        const std::string game =
+            fmt::format("SDL_VIDEODRIVER=offscreen timeout 30 ./zephyrant --profile \"$PROFILE\" "
+                        "--data '{}'{}",
+                        Options.DataFolder.string(), test.Scene.empty() ? "" : " --scene " + test.Scene);
         EXPECT_EQ(Run(game), 2) << test.File;
         EXPECT_THAT(Output, AllOf(HasSubstr("The game cannot start: "), HasSubstr(test.Says))) << test.File;
         EXPECT_EQ(std::count(Output.begin(), Output.end(), '\n'), 1) << Output;

@@ -88,6 +88,19 @@ void ApplicationTest::WriteData(std::string_view relativePath, std::string_view 
     std::ofstream(Options.DataFolder / relativePath, std::ios::binary) << content;
 }
 
+void ApplicationTest::WriteTemplateChain(std::string_view name, int length, int held, int nested) {
+    for (int link = 0; link < length; ++link) {
+        std::string next;
+        for (int copy = 0; copy < held; ++copy)
+            next += fmt::format("<Object template='{}/{}'/>", name, link + 1);
+        std::string wrapped = next;
+        for (int level = 0; level <= nested; ++level)
+            wrapped = "<Object>" + wrapped + "</Object>";
+        WriteData(fmt::format("templates/{}/{}.xml", name, link), wrapped);
+    }
+    WriteData(fmt::format("templates/{}/{}.xml", name, length), "<Object/>");
+}
+
 void ApplicationTest::RemoveData(std::string_view relativePath) {
     fs::path path = Options.DataFolder;
     for (const fs::path& step : fs::path(relativePath)) {

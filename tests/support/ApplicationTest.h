@@ -30,6 +30,9 @@ protected:
     void WriteData(std::string_view relativePath, std::string_view content);
     /// Takes a data file away, as WriteData would replace it.
     void RemoveData(std::string_view relativePath);
+    /// Templates that make templates: "<name>/0" to "<name>/<length>", each but the last holding `held` copies of the
+    /// next within `nested` objects of its own, and all on one line.
+    void WriteTemplateChain(std::string_view name, int length, int held, int nested = 0);
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);

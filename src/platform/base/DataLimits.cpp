@@ -30,4 +30,10 @@ void RequireWithinWorld(const Rect& area, std::string_view what) {
                                                 what, area.Min.x, area.Min.y, area.Max.x, area.Max.y, WorldExtent));
 }
 
+void RequireFewEnoughPoints(std::size_t points, std::string_view what) {
+    if (points > MostOutlinePoints)
+        throw std::invalid_argument(fmt::format("{} has {} points, more than the {} that an outline may have", what,
+                                                points, MostOutlinePoints));
+}
+
 } // namespace zephyrant

@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <cstddef>
 #include <string>
 
 namespace zephyrant {
@@ -24,6 +25,27 @@ inline constexpr double SmallestSize = 1e-3;
 /// The longest that anything in the data waits or lasts, in seconds: an hour, where the longest that the game waits is
 /// two minutes.
 inline constexpr double LongestDuration = 3600;
+
+/// The most objects that one scene or one template makes, those of every template within included: the largest scene
+/// that the game ships, the kernel, makes 926. A copy of each is read and kept, so this bounds the memory and the time
+/// that a few small files which name each other many times can take.
+inline constexpr std::size_t MostObjects = 25'000;
+/// The most levels of objects within objects that a scene or a template makes, where the game ships 10. Reading each
+/// level is a step of recursion too.
+inline constexpr int DeepestObjects = 64;
+/// The most templates within templates that are read, or built as a trial, one inside another, where the game ships 5.
+/// Each is a step of recursion, and the stack is not unlimited.
+inline constexpr int DeepestTemplates = 16;
+
+/// The most objects that a level's map places, where the largest holds 141. Each costs time in every frame, and a body
+/// of physics more when many lie together.
+inline constexpr std::size_t MostLevelObjects = 3'000;
+/// The most points of one outline, a Shape or a collider's, where the game ships 57: splitting one into convex pieces
+/// takes time by the square of its points.
+inline constexpr std::size_t MostOutlinePoints = 1'000;
+/// The most points of all the outlines of a level's map together, where the largest holds 433: its ground is dressed by
+/// a theme in time by the square of its points.
+inline constexpr std::size_t MostLevelPoints = 10'000;
 
 /// What a numeric field of the data can use; a number outside it is refused where it is read. For a vector or a list,
 /// each number in it.
@@ -61,5 +83,7 @@ inline constexpr NumberRange ScaleFactor{SmallestSize, 1e3, true};
 
 /// Throws std::invalid_argument when the area reaches beyond the world's extent; `what` says what it is.
 void RequireWithinWorld(const Rect& area, std::string_view what);
+/// Throws std::invalid_argument when an outline has more than MostOutlinePoints; `what` says what it is.
+void RequireFewEnoughPoints(std::size_t points, std::string_view what);
 
 } // namespace zephyrant

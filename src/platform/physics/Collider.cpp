@@ -110,7 +110,11 @@ void PolygonCollider::OnCreate() {
 }
 
 void PolygonCollider::Validate() const {
-    if (!Points.empty() && SplitIntoConvex(Points).empty())
+    // The outline that OnCreate takes: its own, or its Shape's.
+    const auto* shape = GetComponent<Shape>();
+    const std::vector<Vec2>& outline = Points.empty() && shape ? shape->Points : Points;
+    RequireFewEnoughPoints(outline.size(), "its outline");
+    if (!outline.empty() && SplitIntoConvex(outline).empty())
         throw std::invalid_argument(NoOutline);
     Collider::Validate();
 }

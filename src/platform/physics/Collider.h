@@ -144,8 +144,8 @@ public:
     }
 
     void OnCreate() override;
-    /// The outline that the data gives, if it gives one, encloses an area: a scene with one that does not is refused
-    /// rather than built with a collider that fails on every object.
+    /// The outline that the data gives, its own or its Shape's, if it gives one, encloses an area: a scene with one
+    /// that does not is refused rather than built with a collider that fails on every object.
     void Validate() const override;
 
 protected:

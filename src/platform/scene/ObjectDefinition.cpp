@@ -1,5 +1,7 @@
 #include "platform/scene/ObjectDefinition.h"
 
+#include "platform/base/DataLimits.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/FieldValue.h"
 #include "platform/scene/SceneLibrary.h"
 
@@ -43,13 +45,34 @@ ObjectDefinition* FindChild(ObjectDefinition& object, std::string_view name, std
 }
 
 ObjectDefinition& Descend(ObjectDefinition& object, std::span<const std::string_view> names,
-                          const SourceLocation& where) {
+                          const SourceLocation& where, std::vector<ObjectDefinition*>* path = nullptr) {
     if (names.empty())
         return object;
     ObjectDefinition* child = FindChild(object, names.front(), object.Children.size());
     if (!child)
         where.Fail(fmt::format("\"{}\" has no child \"{}\"", object.Name, names.front()));
-    return Descend(*child, names.subspan(1), where);
+    if (path)
+        path->push_back(&object);
+    return Descend(*child, names.subspan(1), where, path);
+}
+
+/// What the objects above one that has changed make now: `path` runs from the top down to its parent, and `before` is
+/// what it made before.
+void Regrow(std::span<ObjectDefinition* const> path, const ObjectDefinition& changed, std::size_t before) {
+    int depth = changed.Depth;
+    for (auto above = path.rbegin(); above != path.rend(); ++above) {
+        (*above)->ObjectCount = (*above)->ObjectCount - before + changed.ObjectCount;
+        (*above)->Depth = std::max((*above)->Depth, ++depth);
+    }
+}
+
+/// Refuses an object that makes more objects, or nests them deeper, than the game takes from one scene or template.
+void RequireWithinBounds(const ObjectDefinition& object, const SourceLocation& where) {
+    const std::string called = object.Name.empty() ? "an object" : fmt::format("\"{}\"", object.Name);
+    if (object.ObjectCount > MostObjects)
+        where.Fail(fmt::format("{} makes more than {} objects", called, MostObjects));
+    if (object.Depth > DeepestObjects)
+        where.Fail(fmt::format("{} nests objects more than {} deep", called, DeepestObjects));
 }
 
 void SetOwnAttribute(ObjectDefinition& object, const DataAttribute& attribute) {
@@ -92,18 +115,29 @@ void ApplyShorthand(ObjectDefinition& object, DataAttribute attribute) {
 /// it.
 void ApplyChild(ObjectDefinition& object, const DataNode& element, std::size_t inherited) {
     const std::string name = element.Get("name", "");
+    // The objects from this one down to the parent of the child.
+    std::vector<ObjectDefinition*> path;
     ObjectDefinition* existing = name.find('/') == std::string::npos
                                      ? FindChild(object, name, inherited)
-                                     : &Descend(object, Split(name, "/"), element.Where);
+                                     : &Descend(object, Split(name, "/"), element.Where, &path);
+    if (path.empty())
+        path.push_back(&object);
     if (!existing) {
         object.Children.push_back(ObjectDefinition::Read(element));
-    } else if (element.Has("template")) {
+        Regrow(path, object.Children.back(), 0);
+        return;
+    }
+    const std::size_t before = existing->ObjectCount;
+    if (element.Has("template")) {
         const std::string kept = existing->Name;
+        const int depth = existing->Depth;
         *existing = ObjectDefinition::Read(element);
         existing->Name = kept;
+        existing->Depth = std::max(existing->Depth, depth);
     } else {
         Extend(*existing, element);
     }
+    Regrow(path, *existing, before);
 }
 
 void Extend(ObjectDefinition& object, const DataNode& element) {
@@ -112,6 +146,7 @@ void Extend(ObjectDefinition& object, const DataNode& element) {
     for (const DataNode& child : element.Children) {
         if (child.Name == "Object") {
             ApplyChild(object, child, inherited);
+            RequireWithinBounds(object, child.Where);
             continue;
         }
         const auto occurrence = static_cast<int>(std::count(seen.begin(), seen.end(), child.Name));
@@ -129,6 +164,13 @@ void Extend(ObjectDefinition& object, const DataNode& element) {
 } // namespace
 
 ObjectDefinition ObjectDefinition::Read(const DataNode& element) {
+    // Each object within another, and each template within that, is a step of recursion: what nests deeper than a tree
+    // within the bounds can is refused before it is read, and the stack with it.
+    static thread_local int reading = 0;
+    if (reading >= DeepestObjects + DeepestTemplates)
+        element.Fail(fmt::format("objects are nested more than {} deep", DeepestObjects));
+    ++reading;
+    const ScopeExit done([] { --reading; });
     element.RequireName("Object");
     ObjectDefinition object;
     if (const DataAttribute* name = element.FindAttribute("template"))
@@ -142,8 +184,12 @@ SceneDefinition SceneDefinition::Read(const DataNode& element) {
     element.RequireName("Scene");
     element.AllowOnly({"persistent"});
     SceneDefinition scene{.IsPersistent = element.Get("persistent", false), .Where = element.Where};
-    for (const DataNode& child : element.Children)
-        scene.Objects.push_back(ObjectDefinition::Read(child));
+    std::size_t objects = 0;
+    for (const DataNode& child : element.Children) {
+        objects += scene.Objects.emplace_back(ObjectDefinition::Read(child)).ObjectCount;
+        if (objects > MostObjects)
+            child.Fail(fmt::format("the scene makes more than {} objects", MostObjects));
+    }
     return scene;
 }
 

@@ -22,6 +22,11 @@ struct ObjectDefinition {
     Layer ObjectLayer = Layer::Default;
     std::vector<ComponentDefinition> Components;
     std::vector<ObjectDefinition> Children;
+    /// The objects that it makes, itself and all below it.
+    std::size_t ObjectCount = 1;
+    /// The levels of objects that it makes, 1 for itself alone. It never shrinks as the object is read, so that a child
+    /// replaced by a smaller one keeps what the first reached.
+    int Depth = 1;
 
     /// From an <Object> element. Throws DataError.
     static ObjectDefinition Read(const DataNode& element);

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneLibrary.h"
 
 #include "platform/base/DataFiles.h"
+#include "platform/base/DataLimits.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/scene/TiledMap.h"
 
@@ -71,6 +72,9 @@ const std::shared_ptr<const ObjectDefinition>& SceneLibrary::GetTemplate(std::st
             fmt::format("there is no template \"{}\": {} is missing", name, Templates.PathOf(name)));
     if (std::find(beingRead_.begin(), beingRead_.end(), name) != beingRead_.end())
         throw std::invalid_argument(fmt::format("\"{}\" contains itself", name));
+    if (beingRead_.size() >= DeepestTemplates)
+        throw std::invalid_argument(
+            fmt::format("templates are nested more than {} deep, at \"{}\"", DeepestTemplates, name));
 
     beingRead_.emplace_back(name);
     const ScopeExit done([&] { beingRead_.pop_back(); });

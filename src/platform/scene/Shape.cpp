@@ -18,6 +18,7 @@ Rect Shape::Bounds() const {
 }
 
 void Shape::Validate() const {
+    RequireFewEnoughPoints(Points.size(), "its Shape");
     RequireWithinWorld(WorldBounds(), "its Shape");
 }
 

@@ -25,7 +25,7 @@ public:
     Rect WorldBounds() const { return Object().LocalToWorld().Bounds(Bounds()); }
     void SetBox(Rect box);
 
-    /// The outline lies within the world.
+    /// The outline lies within the world, and has few enough points.
     void Validate() const override;
 };
 

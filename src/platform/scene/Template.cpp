@@ -1,5 +1,7 @@
 #include "platform/scene/Template.h"
 
+#include "platform/base/DataLimits.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/scene/World.h"
@@ -26,15 +28,22 @@ SceneObject& Finish(SceneBuilder& builder, const Placement& placement) {
 /// The templates that have been built as a trial, or are being built.
 struct CheckedTemplates {
     std::set<std::string, std::less<>> Names;
+    /// Of the checks that are under way, one within another.
+    int Depth = 0;
 };
 
 /// Builds the template, dormant, and destroys it again, so that what its copies will read is read now; once for each,
 /// also when it names itself below.
 void Check(const std::string& name) {
-    auto& checked = Service<CheckedTemplates>().Names;
+    auto& checks = Service<CheckedTemplates>();
+    auto& checked = checks.Names;
     if (!checked.insert(name).second)
         return;
+    const ScopeExit done([&] { --checks.Depth; });
     try {
+        if (++checks.Depth > DeepestTemplates)
+            throw std::invalid_argument(
+                fmt::format("templates are nested more than {} deep, at \"{}\"", DeepestTemplates, name));
         const auto& definition = Service<SceneLibrary>().GetTemplate(name);
         SceneBuilder::BuildTrial({definition.get(), 1}, definition);
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "platform/scene/TiledMap.h"
 
+#include "platform/base/DataLimits.h"
 #include "platform/scene/FieldValue.h"
 
 #include <fmt/core.h>
@@ -42,8 +43,10 @@ void CopyProperties(const DataNode& source, DataNode& object) {
 
 /// Gives the outline's points, in units from the object.
 std::vector<Vec2> SetOutline(DataNode& object, const DataNode& outline, bool isClosed) {
+    const std::vector<std::string_view> pairs = Split(outline.RequireAttribute("points").Value, " ");
+    outline.Where.Blame("points", [&] { RequireFewEnoughPoints(pairs.size(), "the outline"); });
     std::vector<Vec2> points;
-    for (const std::string_view pair : Split(outline.RequireAttribute("points").Value, " "))
+    for (const std::string_view pair : pairs)
         points.push_back(ToUnits(outline.Where.Blame("points", [&] { return ParseValue<Vec2>(pair); })));
     if (points.size() < (isClosed ? 3u : 2u))
         outline.Fail("the outline has too few points");
@@ -84,6 +87,7 @@ private:
                     if (entry.Name == "object")
                         parent.Children.push_back(ReadObject(entry));
             } else if (layer.Name == "group") {
+                Count(layer);
                 parent.Children.push_back(ReadGroup(layer));
             } else if (layer.Name == "layer" || layer.Name == "imagelayer") {
                 layer.Fail("a level has object layers only");
@@ -98,7 +102,14 @@ private:
         return object;
     }
 
-    DataNode ReadObject(const DataNode& entry) const {
+    /// Refuses a map that places more objects than a level may.
+    void Count(const DataNode& entry) {
+        if (++objects_ > MostLevelObjects)
+            entry.Fail(fmt::format("the level places more than {} objects", MostLevelObjects));
+    }
+
+    DataNode ReadObject(const DataNode& entry) {
+        Count(entry);
         DataNode object = NewObject(entry);
         if (const std::string type = entry.Get("type", entry.Get("class", "")); !type.empty())
             Set(object, "template", type);
@@ -131,6 +142,8 @@ private:
             position += Rotated({size.x / 2, -size.y}, rotation);
             SetBox(object, {-size.x / 2, 0}, size);
         }
+        if ((points_ += outline.size()) > MostLevelPoints)
+            entry.Fail(fmt::format("the level's outlines have more than {} points together", MostLevelPoints));
         RequireWithinMap(entry, Vec2(0, size_.y) + ToUnits({entry.Get("x", 0.0f), entry.Get("y", 0.0f)}), rotation,
                          outline);
         Set(object, "position", ToText(position));
@@ -159,6 +172,8 @@ private:
 
     Vec2 size_;
     DataNode root_;
+    std::size_t objects_ = 0;
+    std::size_t points_ = 0;
 };
 
 } // namespace

@@ -137,6 +137,10 @@ TEST_F(SceneFile, AnOutlineBeyondTheWorldIsRefusedWhereItIsReadButNotWhenACopyIs
 
 TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
     WriteData("templates/Test/Loop.xml", "<Object>\n<Object template='Test/Loop'/></Object>");
+    // An outline that takes long to split into convex pieces.
+    std::string manyPoints;
+    for (int point = 0; point <= 1000; ++point)
+        manyPoints += fmt::format("{},{};", std::cos(point / 200.0), std::sin(point / 200.0));
     const std::pair<std::string, std::string> cases[] = {
         {"<Widget/>", "scenes/Test.xml:2: there is no component \"Widget\""},
         {"<Gadget Pwoer='1'/>", "scenes/Test.xml:2: Gadget has no field \"Pwoer\""},
@@ -151,6 +155,9 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
          "scenes/Test.xml:2: A: a PolygonCollider needs an outline that encloses"},
         {"<Object template='Nothing'/>", "scenes/Test.xml:2: template: there is no template \"Nothing\""},
         {"<Object template='Test/Loop'/>", "templates/Test/Loop.xml:2: template: \"Test/Loop\" contains itself"},
+        {"<Shape Points='" + manyPoints + "'/>",
+         "scenes/Test.xml:2: A: its Shape has 1001 points, more than the 1000 that an outline may have"},
+        {"<PolygonCollider Points='" + manyPoints + "'/>", "scenes/Test.xml:2: A: its outline has 1001 points"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { Load("<Object name='A' tag='Player'>\n" + test.first + "</Object>"); },
@@ -158,6 +165,50 @@ TEST_F(SceneFile, FaultsAreRefusedWithFileAndLineAndLeaveNothingBehind) {
         RunFrames();
         EXPECT_EQ(HandleTarget::LiveCount(), 0u) << test.first;
     }
+}
+
+// A chain of thousands of templates, each holding the next, overflowed the stack; two of the next in each of 23 files
+// took gigabytes. What templates make is held to its bounds as it is read, and counted as it is: a child replaced or
+// reached by a path counts for what it makes now.
+TEST_F(SceneFile, WhatTemplatesMakeIsBoundedAsTheyAreRead) {
+    WriteTemplateChain("Deep", 40, 1);
+    WriteTemplateChain("Wide", 15, 2);
+    WriteTemplateChain("Broad", 3, 40);
+    // Nested/1 makes 63 levels of objects, and Nested/0 94; Nesting/0 would make 1,200.
+    WriteTemplateChain("Nested", 3, 1, 30);
+    WriteTemplateChain("Nesting", 20, 1, 60);
+    // Big/0 makes 14,521 objects, Big/1 121.
+    WriteTemplateChain("Big", 2, 120);
+    WriteData("templates/Holder.xml", "<Object><Object name='Inner' template='Big/0'/></Object>");
+    for (int link = 0; link < 40; ++link)
+        WriteData(fmt::format("templates/Spare/{}.xml", link),
+                  fmt::format("<Object><Gadget Spare='Spare/{}'/></Object>", link + 1));
+    WriteData("templates/Spare/40.xml", "<Object/>");
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Object template='Deep/0'/>",
+         "templates/Deep/15.xml:1: template: templates are nested more than 16 deep, at \"Deep/16\""},
+        {"<Object template='Spare/0'/>",
+         "templates/Spare/16.xml:1: Spare: templates are nested more than 16 deep, at \"Spare/17\""},
+        {"<Object template='Wide/0'/>", "templates/Wide/1.xml:1: \"1\" makes more than 25000 objects"},
+        {"<Object template='Broad/0'/>", "templates/Broad/0.xml:1: \"0\" makes more than 25000 objects"},
+        {"<Object template='Nested/0'/>", "templates/Nested/0.xml:1: an object nests objects more than 64 deep"},
+        {"<Object template='Nesting/0'/>", "templates/Nesting/1.xml:1: objects are nested more than 64 deep"},
+        {"<Object name='A' template='Holder'>\n<Object name='Inner/1' template='Big/0'/></Object>",
+         "scenes/Test.xml:2: \"A\" makes more than 25000 objects"},
+        {"<Object name='A' template='Holder'>\n<Object name='Inner/1'><Object template='Big/0'/></Object></Object>",
+         "scenes/Test.xml:2: \"A\" makes more than 25000 objects"},
+        {"<Object template='Big/0'/>\n<Object template='Big/0'/>",
+         "scenes/Test.xml:2: the scene makes more than 25000 objects"},
+    };
+    Load("<Object template='Nested/1'/>", "Shallow");
+    for (const auto& [objects, says] : cases) {
+        EXPECT_THAT([&] { Load(objects); }, ThrowsMessage<DataError>(testing::HasSubstr(says))) << objects;
+        RunFrames();
+    }
+    // Inner, replaced, makes 121 rather than 14,521.
+    Load("<Object name='A' template='Holder'><Object name='Inner' template='Big/1'/>"
+         "<Object name='More' template='Big/0'/></Object>");
+    EXPECT_EQ(At("A").ChildCount(), 2u);
 }
 
 // Each number is held to the range of its field, not only to the largest that the game can handle.
