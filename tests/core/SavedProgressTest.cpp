@@ -618,6 +618,66 @@ TEST_F(SavedProgressTest, ProgressThatTheOtherGameSavedMeanwhileIsKeptAndThePlay
     EXPECT_EQ(SettingsService::Volume(), 0.5f) << "the settings of the second game are kept";
 }
 
+// A sync tool brings another machine's newer save (9,999 gold) while a game holds the profile. The holder never read it
+// again: whether it then saved the same progress, changed a setting or saved twice, that save was gone without a word.
+// The file is not the one this game last wrote, so it is read again: the newer progress is kept, and the player told.
+TEST_F(SavedProgressTest, ASaveReplacedFromOutsideIsReadAgainAndItsProgressKept) {
+    const std::vector<std::pair<const char*, std::function<void()>>> rows = {
+        {"a save of the same progress", [] { SettingsService::SaveGame(); }},
+        {"a setting changed", [] { SettingsService::SetVolume(0.25f), Store().Flush(); }},
+        {"two saves", [] { Hero().AddGold(5), SettingsService::SaveGame(), SettingsService::SaveGame(); }},
+    };
+    for (const auto& [what, play] : rows) {
+        SCOPED_TRACE(what);
+        SaveTwice();
+        const std::string mine = File("preferences.json");
+        RewriteFile([](Json& file) {
+            file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(), std::regex(R"("Gold":[0-9]+)"),
+                                                     R"("Gold":9999)");
+        });
+        int timesTold = 0;
+        const Subscription watch = SettingsService::NewerProgressKept().Subscribe([&] { ++timesTold; });
+        play();
+        App().Quit();
+        EXPECT_EQ(GoldOnDisk(), 9999);
+        EXPECT_GE(timesTold, 1) << "the player is told that newer progress was kept";
+        EXPECT_EQ(File("preferences.backup.json").find("9999"), std::string::npos);
+        EXPECT_NE(File("preferences.backup.json"), mine) << "the backup is the save before, not this game's";
+        Relaunch();
+        ASSERT_TRUE(SettingsService::LoadGame());
+        EXPECT_EQ(Hero().Gold(), 9999);
+        SettingsService::ClearGame();
+    }
+}
+
+// Both games started from the backup, the newest file having been lost; the one that held the profile saved only a
+// setting. The other compared the disk with nothing: its progress was dropped with the false notice that another game
+// had saved newer progress, and the backup's volume was written over the newer one. It compares with what it loaded.
+TEST_F(SavedProgressTest, AGameStartedFromTheBackupTakesOverWhatTheOtherWroteOfTheSameSave) {
+    SettingsService::SetVolume(0.5f);
+    const int older = SaveTwice();
+    App().Quit();
+    Stop();
+    std::filesystem::remove(Options.ProfileFolder / "preferences.json");
+    Relaunch();
+    ASSERT_TRUE(SettingsService::IsOlderSave());
+    SecondProcess second = SecondGame();
+    EXPECT_EQ(second.Run("start"), fmt::format("{} 0", older));
+    EXPECT_EQ(second.Run("earn 20"), "2");
+    SettingsService::SetVolume(0.1f);
+    ASSERT_TRUE(Store().Flush());
+    App().Quit();
+    Stop();
+
+    EXPECT_EQ(second.Run("earn 5"), "2") << "no notice: nothing newer was saved";
+    EXPECT_EQ(GoldOnDisk(), older + 25);
+    EXPECT_EQ(second.Run("quit"), "2");
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(Hero().Gold(), older + 25);
+    EXPECT_EQ(SettingsService::Volume(), 0.1f) << "the newer setting of the other game is kept";
+}
+
 /// What must survive a player's run of saves, setting changes, new games, restarts and damage to the newest file: at
 /// every restart Continue gives the progress last saved, or, where that was lost, the one before it; and every setting
 /// is the one last chosen, or, where the newest file could not be read at all, the one kept with the save before.

@@ -88,8 +88,9 @@ public:
     /// What keeps the file from being reached now: where a link leads, or the folder, that is not there; or nothing.
     std::filesystem::path UnreachableNow() const;
     Event<> FlushFailed;
-    /// Raised when this run takes the profile over and finds that another game has saved since this run read the
-    /// file, with the values read then. By then Stored() is what the file holds now, and All() is that with every
+    /// Raised when a flush finds that the file is not the one that this run last read or wrote (another game saved
+    /// since, or it was replaced from outside, or the profile's path names another folder now), with the values that
+    /// this run had seen (Seen() until then). By then Stored() is what the file holds now, and All() is that with every
     /// value this run set or deleted since; a subscriber may change All() before it is written, and say whether the
     /// file it replaces becomes the backup (Stays unless it says so).
     Event<const Values&, Backup&> ChangedElsewhere;
@@ -108,6 +109,8 @@ public:
     const Values& All() const { return values_; }
     /// The values that the file holds now: as read at start-up, or when the profile was taken over, or last flushed.
     const Values& Stored() const { return stored_; }
+    /// The values that this run loaded, or last took over or flushed: the backup's, when the newest file gave none.
+    const Values& Seen() const { return seen_; }
     /// The backup's values; nothing when there is none, or it is damaged or cannot be read.
     std::optional<Values> ReadBackup(Keys* dropped = nullptr) const;
     /// For a file whose values are sound but not what they should be: sets it aside as a damaged one is, and takes
@@ -120,7 +123,8 @@ private:
     /// The file at the path could not be read: it is left as it is, and nothing is written in its place. `cannot` says
     /// so in the log ("cannot be read").
     void LeaveUnread(const UnreadableFile& error, std::string_view cannot);
-    /// Once the profile is this run's after it started without it: takes in what another game has saved since.
+    /// At every flush of a run that holds the profile: where the file is not the one that it last read or wrote, takes
+    /// in what is there now.
     void TakeOver();
     /// Whether the flush may replace the backup: it is missing, or a file that can be read. Says why not, once.
     bool MayReplaceBackup();
@@ -142,8 +146,11 @@ private:
     bool mayWrite_ = true;
     ProfileLock& lock_;
     bool holdsProfile_;
-    /// The file as read at start-up by a run that did not hold the profile, to tell whether another game wrote it.
-    std::optional<std::string> readText_;
+    /// The file's bytes as this run last read or wrote them; nothing for no file. A flush writes over nothing else.
+    std::optional<std::string> seenText_;
+    /// The values that this run's changes start from: as read at start-up (from the backup when that was taken), as
+    /// taken up in place of a damaged file, or last flushed or taken over.
+    Values seen_;
     /// The file was to be set aside while another game held the profile: it is once this run holds it, unless it
     /// has been replaced by then.
     bool setsAsideOnceHeld_ = false;
