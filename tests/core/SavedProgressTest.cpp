@@ -206,12 +206,15 @@ protected:
 
     /// A step of one of two games on the profile, in whichever process plays it. "start" continues the saved game and
     /// answers its gold (-1 for none) and whether the game holds the profile; "start refusing locks" starts it as on
-    /// a file system that refuses them. "volume 0.5" sets the volume, "earn 5" saves with that much more gold, and
+    /// a file system that refuses them, and "start in FOLDER" on that profile folder. "volume 0.5" sets the volume, "earn 5" saves with that much more gold, and
     /// "quit" quits; these answer how often the player has been told that the game cannot save, or that newer
     /// progress was kept, counting the notice at the start.
     std::string PlayOneOfTwo(const std::string& command) {
         if (command.starts_with("start")) {
-            ProfileLock::LockFolder = command.ends_with("refusing locks") ? RefuseLocks : ::flock;
+            ProfileLock::LockFolder = command.find("refusing locks") != std::string::npos ? RefuseLocks : ::flock;
+            // "start in FOLDER": on another profile.
+            if (const std::size_t in = command.find(" in "); in != std::string::npos)
+                Options.ProfileFolder = command.substr(in + 4);
             Relaunch();
             const bool holds = !Store().IsInUseElsewhere() && Store().LockFailure().empty();
             told_ = holds ? 0 : 1;
@@ -235,7 +238,9 @@ protected:
 
     /// Another game on the profile, in a copy of this process: see PlayOneOfTwo.
     SecondProcess SecondGame() {
-        return SecondProcess([this] { Stop(); }, [this](const std::string& command) { return PlayOneOfTwo(command); });
+        // Its runs' seeds are never this process's, as two real games' are not.
+        return SecondProcess([this] { Stop(), Options.Seed += 1'000'000; },
+                             [this](const std::string& command) { return PlayOneOfTwo(command); });
     }
 
     static int RefuseLocks(int, int) {
@@ -798,29 +803,42 @@ bool MoveTheShare(const std::filesystem::path& profile, SavedProgressModel& mode
 
 /// Two games on the profile while the model's game is stopped, the one in this process and the other in a copy of it,
 /// started, saved and quit in a random order, with whatever lies where a lock file used to be, and at times the other
-/// on a file system that refuses locks. Never do both write: one that does not hold the profile leaves the file as it
-/// is and tells its player; one that takes it over after the other saved newer progress keeps that, and tells.
+/// on a file system that refuses locks, or on a second profile whose save and backup link to this one's. Between the
+/// steps, what the profile's path names changes under them: the folder removed, renamed or replaced by a copy, a linked
+/// profile folder turned to a copy that holds other progress, the save replaced from outside, or the newest file lost,
+/// so that the games started then start from the backup. Never do two games hold one save: one that does not hold it
+/// leaves the file as it is and tells its player. No game writes over a file that it has not seen: one that finds
+/// other progress there than it last read or wrote keeps that, and tells; and one whose file did not change writes,
+/// and tells nothing.
 void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressModel& model) {
     namespace fs = std::filesystem;
+    using Model = SavedProgressModel;
     // Each game reads what the model holds, all of it within reach.
-    if (!model.Newest.Game || *model.Newest.Game == SavedProgressModel::Lost || model.IsShareAway ||
-        model.IsRunOutOfReach)
+    if (!model.Newest.Game || *model.Newest.Game == Model::Lost || model.IsShareAway || model.IsRunOutOfReach)
         return;
     struct Player {
         bool Runs = false;
         bool Holds = false;
         bool RefusesLocks = false;
-        /// It took the profile over after the other had saved other progress, which it keeps.
+        /// On the second profile, which reaches this one's save.
+        bool IsOnSecondProfile = false;
+        /// It found other progress on the disk than it had seen, which it keeps.
         bool GaveWay = false;
+        /// The gold of the file as it last read or wrote it.
         int Read = 0;
         int Gold = 0;
         int Told = 0;
+        Model::Settings Chosen;
     };
     std::array<Player, 2> games;
     int holder = -1;
-    const int& onDisk = *model.Newest.Game;
-    SecondProcess second = SecondGame();
-    const fs::path lock = Options.ProfileFolder / "preferences.lock";
+    // The gold of the file that the path names now; -1 for no file.
+    int disk = *model.Newest.Game;
+    Model::Settings diskChosen = model.Chosen;
+    const fs::path profile = Options.ProfileFolder;
+    const fs::path second = profile.string() + ".second";
+    SecondProcess other = SecondGame();
+    const fs::path lock = profile / "preferences.lock";
     const auto makeLockOdd = [&] {
         fs::remove_all(lock);
         switch (random.Range(0, 4)) {
@@ -834,12 +852,20 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0);
         }
     };
+    // What a game that starts now reads: the newest, or the backup where the newest is lost; -1 for no game.
+    const auto startGold = [&] {
+        if (disk >= 0)
+            return disk;
+        return model.Backup && model.Backup->Game ? *model.Backup->Game : -1;
+    };
     // One step of one game: whether its player was told at it, and that nothing was written unless it held the
     // profile.
+    std::vector<std::string> happened;
     const auto play = [&](int index, const std::string& command, bool isTold, bool writes) {
-        SCOPED_TRACE(fmt::format("game {}: {}", index, command));
+        happened.push_back(fmt::format("game {}: {}", index, command));
+        SCOPED_TRACE(fmt::format("{}", fmt::join(happened, ", ")));
         const std::string before = File("preferences.json");
-        const std::string answer = index == 0 ? PlayOneOfTwo(command) : second.Run(command);
+        const std::string answer = index == 0 ? PlayOneOfTwo(command) : other.Run(command);
         if (command.starts_with("start")) {
             EXPECT_EQ(answer, fmt::format("{} {:d}", games[index].Gold, games[index].Holds));
             return;
@@ -848,9 +874,17 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
         EXPECT_EQ(told > games[index].Told, isTold);
         games[index].Told = told;
         if (writes)
-            EXPECT_EQ(GoldOnDisk(), onDisk);
+            EXPECT_EQ(GoldOnDisk(), disk);
         else
-            EXPECT_EQ(File("preferences.json"), before) << "it does not hold the profile";
+            EXPECT_EQ(File("preferences.json"), before) << "it does not hold the profile, or gave way";
+    };
+    const auto write = [&](int gold, const Model::Settings& chosen) {
+        if (disk < 0)
+            // Nothing on the disk to keep: all of the game's values are written.
+            diskChosen = chosen;
+        disk = gold;
+        model.Chosen = diskChosen;
+        model.Flush(gold);
     };
     const auto save = [&](int index, bool quits) {
         Player& game = games[index];
@@ -859,38 +893,146 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
         if (!game.Holds && holder < 0 && !game.RefusesLocks) {
             game.Holds = true;
             holder = index;
-            game.GaveWay = onDisk != game.Read;
         }
-        const bool writes = game.Holds && !game.GaveWay;
+        // The file is read again wherever it is not the one that the game last read or wrote.
+        if (game.Holds && disk >= 0 && disk != game.Read) {
+            game.GaveWay = true;
+            game.Read = disk;
+        }
+        // A game that gave way writes what it took in only where the file is gone.
+        const bool writes = game.Holds && (!game.GaveWay || disk < 0);
         if (writes) {
-            model.Flush(game.Gold);
-            game.Read = game.Gold;
+            write(game.GaveWay ? game.Read : game.Gold, game.Chosen);
+            game.Read = disk;
         }
-        play(index, quits ? "quit" : fmt::format("earn {}", earned), !writes, writes);
+        play(index, quits ? "quit" : fmt::format("earn {}", earned), !writes || game.GaveWay, writes);
         if (!quits)
             return;
-        EXPECT_TRUE(game.Gold == onDisk || game.Told > 0) << "progress lost, and the player never told";
+        EXPECT_TRUE(game.Gold == disk || game.Told > 0) << "progress lost, and the player never told";
         game.Runs = false;
         holder = holder == index ? -1 : holder;
     };
-    for (int step = 0; step < 12 && !HasFatalFailure(); ++step) {
+    // Whatever changes what the path names, nobody holds what it names now, until a game's next write locks it.
+    const auto letGo = [&] {
+        holder = -1;
+        for (Player& game : games)
+            game.Holds = false;
+    };
+    const auto outside = [&] {
+        const bool isSecondRunning = games[1].Runs && games[1].IsOnSecondProfile;
+        const int kind = random.Range(0, 6);
+        happened.push_back(fmt::format("outside {}", kind));
+        switch (kind) {
+        case 0:
+        case 1: {
+            // Removed or renamed: the second profile's links would lead into a folder that is not there.
+            if (isSecondRunning || fs::is_symlink(profile))
+                return;
+            if (random.Chance(0.5f))
+                fs::remove_all(profile);
+            else
+                fs::remove_all(profile.string() + ".old"), fs::rename(profile, profile.string() + ".old");
+            model.Newest = {};
+            model.Backup.reset();
+            model.Chosen = {};
+            model.IsNewestLinked = model.IsBackupLinked = false;
+            model.IsNewestWritten = false;
+            disk = -1;
+            return letGo();
+        }
+        case 2: {
+            if (fs::is_symlink(profile))
+                return;
+            fs::remove_all(profile.string() + ".old");
+            fs::rename(profile, profile.string() + ".old");
+            fs::copy(profile.string() + ".old", profile, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            return letGo();
+        }
+        case 3: {
+            // A linked profile folder turned to a copy of it that holds other progress.
+            if (!fs::is_symlink(profile) || disk < 0)
+                return;
+            const fs::path turned = fmt::format("{}.{}", profile.string(), random.Range(0, 1'000'000));
+            fs::copy(fs::canonical(profile), turned, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            disk += random.Range(1000, 2000);
+            RewriteJsonFile(turned / "preferences.json", [&](Json& file) {
+                file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(),
+                                                         std::regex(R"("Gold":[0-9]+)"), fmt::format(R"("Gold":{})", disk));
+            });
+            fs::remove(profile);
+            fs::create_directory_symlink(turned, profile);
+            model.Newest.Game = disk;
+            return letGo();
+        }
+        case 4: {
+            // A sync tool brings another machine's save.
+            if (disk < 0)
+                return;
+            disk += random.Range(1000, 2000);
+            RewriteFile([&](Json& file) {
+                file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(),
+                                                         std::regex(R"("Gold":[0-9]+)"), fmt::format(R"("Gold":{})", disk));
+            });
+            model.Newest.Game = disk;
+            return;
+        }
+        default:
+            // The newest lost: a game that starts now starts from the backup.
+            if (disk < 0)
+                return;
+            fs::remove(profile / "preferences.json");
+            model.IsNewestLinked = false;
+            model.FileLost();
+            disk = -1;
+        }
+    };
+    // At times the profile is a link to the folder that holds it.
+    if (!fs::is_symlink(profile) && random.Chance(0.3f)) {
+        const fs::path real = fmt::format("{}.{}", profile.string(), random.Range(0, 1'000'000));
+        fs::rename(profile, real);
+        fs::create_directory_symlink(real, profile);
+    }
+    for (int step = 0; step < 16 && !HasFatalFailure(); ++step) {
+        if (random.Chance(0.25f)) {
+            outside();
+            continue;
+        }
         const int index = random.Range(0, 2);
         Player& game = games[index];
         if (game.Runs) {
             save(index, random.Chance(0.35f));
             continue;
         }
+        if (startGold() < 0)
+            continue;
         if (random.Chance(0.3f))
             makeLockOdd();
-        game = {.Runs = true, .RefusesLocks = index == 1 && random.Chance(0.2f), .Read = onDisk, .Gold = onDisk};
+        game = {.Runs = true,
+                .RefusesLocks = index == 1 && random.Chance(0.2f),
+                .IsOnSecondProfile = index == 1 && random.Chance(0.3f),
+                .Read = startGold(),
+                .Gold = startGold(),
+                .Chosen = disk >= 0 ? diskChosen : model.Backup->Chosen};
         game.Holds = holder < 0 && !game.RefusesLocks;
         holder = game.Holds ? index : holder;
         game.Told = game.Holds ? 0 : 1;
-        play(index, game.RefusesLocks ? "start refusing locks" : "start", !game.Holds, false);
+        std::string command = game.RefusesLocks ? "start refusing locks" : "start";
+        if (game.IsOnSecondProfile) {
+            // Its save and backup are this profile's.
+            fs::remove_all(second);
+            fs::create_directory(second);
+            fs::create_symlink(profile / "preferences.json", second / "preferences.json");
+            fs::create_symlink(profile / "preferences.backup.json", second / "preferences.backup.json");
+            command += " in " + second.string();
+        }
+        play(index, command, !game.Holds, false);
     }
     for (int index : {0, 1})
         if (games[index].Runs && !HasFatalFailure())
             save(index, true);
+    if (disk < 0)
+        model.FileLost();
+    fs::remove_all(second);
 }
 
 TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen) {
@@ -918,9 +1060,15 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
         return settings;
     };
 
-    constexpr int Seeds = 10;
-    constexpr int Steps = 60;
-    for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
+    // More of them, locally: ZEPHYRANT_SAVE_SEEDS, ZEPHYRANT_SAVE_STEPS, and ZEPHYRANT_SEED for the first seed.
+    const auto setting = [](const char* name, int fallback) {
+        const char* text = std::getenv(name);
+        return text ? std::stoi(text) : fallback;
+    };
+    const auto first = static_cast<std::uint64_t>(setting("ZEPHYRANT_SEED", 1));
+    const auto seeds = static_cast<std::uint64_t>(setting("ZEPHYRANT_SAVE_SEEDS", 10));
+    const int Steps = setting("ZEPHYRANT_SAVE_STEPS", 60);
+    for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
         Random random(seed * 7919);
         Model model;
         bool isPlaying = false;
