@@ -801,6 +801,21 @@ bool MoveTheShare(const std::filesystem::path& profile, SavedProgressModel& mode
     return true;
 }
 
+/// A copy of a folder as a person or a sync tool makes one: its files, folders and links, and nothing else (no FIFO).
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    fs::create_directory(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path made = to / entry.path().lexically_relative(from);
+        if (entry.is_symlink())
+            fs::copy_symlink(entry.path(), made);
+        else if (entry.is_directory())
+            fs::create_directory(made);
+        else if (entry.is_regular_file())
+            fs::copy_file(entry.path(), made);
+    }
+}
+
 /// Two games on the profile while the model's game is stopped, the one in this process and the other in a copy of it,
 /// started, saved and quit in a random order, with whatever lies where a lock file used to be, and at times the other
 /// on a file system that refuses locks, or on a second profile whose save and backup link to this one's. Between the
@@ -945,7 +960,7 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
                 return;
             fs::remove_all(profile.string() + ".old");
             fs::rename(profile, profile.string() + ".old");
-            fs::copy(profile.string() + ".old", profile, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            CopyFolder(profile.string() + ".old", profile);
             return letGo();
         }
         case 3: {
@@ -953,7 +968,7 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             if (!fs::is_symlink(profile) || disk < 0)
                 return;
             const fs::path turned = fmt::format("{}.{}", profile.string(), random.Range(0, 1'000'000));
-            fs::copy(fs::canonical(profile), turned, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            CopyFolder(fs::canonical(profile), turned);
             disk += random.Range(1000, 2000);
             RewriteJsonFile(turned / "preferences.json", [&](Json& file) {
                 file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(),
@@ -1101,8 +1116,11 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
             model.Chosen = withDefaults(model.Chosen);
             check();
         };
+        // A newest file set aside at a start is made again at the next save, which may not have come yet.
+        const auto isNewestThere = [&] { return std::filesystem::exists(Options.ProfileFolder / "preferences.json"); };
         const auto damageProgress = [&](const std::function<void(Json&)>& change) {
-            if (!model.Newest.Game || *model.Newest.Game == Model::Lost || !model.IsInReach(model.IsNewestLinked))
+            if (!model.Newest.Game || *model.Newest.Game == Model::Lost || !model.IsInReach(model.IsNewestLinked) ||
+                !isNewestThere())
                 return;
             RewriteFile(change);
             model.ProgressLost();
@@ -1177,7 +1195,7 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
                     break;
                 default:
                     restart("a stray value", [&] {
-                        if (model.IsInReach(model.IsNewestLinked))
+                        if (model.IsInReach(model.IsNewestLinked) && isNewestThere())
                             RewriteFile([](Json& file) { file["Stray"] = nullptr; });
                     });
                 }
