@@ -206,9 +206,9 @@ protected:
 
     /// A step of one of two games on the profile, in whichever process plays it. "start" continues the saved game and
     /// answers its gold (-1 for none) and whether the game holds the profile; "start refusing locks" starts it as on
-    /// a file system that refuses them, and "start in FOLDER" on that profile folder. "volume 0.5" sets the volume, "earn 5" saves with that much more gold, and
-    /// "quit" quits; these answer how often the player has been told that the game cannot save, or that newer
-    /// progress was kept, counting the notice at the start.
+    /// a file system that refuses them, and "start in FOLDER" on that profile folder. "volume 0.5" sets the volume,
+    /// "earn 5" saves with that much more gold, and "quit" quits; these answer how often the player has been told that
+    /// the game cannot save, or that newer progress was kept, counting the notice at the start.
     std::string PlayOneOfTwo(const std::string& command) {
         if (command.starts_with("start")) {
             ProfileLock::LockFolder = command.find("refusing locks") != std::string::npos ? RefuseLocks : ::flock;
@@ -637,8 +637,8 @@ TEST_F(SavedProgressTest, ASaveReplacedFromOutsideIsReadAgainAndItsProgressKept)
         SaveTwice();
         const std::string mine = File("preferences.json");
         RewriteFile([](Json& file) {
-            file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(), std::regex(R"("Gold":[0-9]+)"),
-                                                     R"("Gold":9999)");
+            file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(),
+                                                     std::regex(R"("Gold":[0-9]+)"), R"("Gold":9999)");
         });
         int timesTold = 0;
         const Subscription watch = SettingsService::NewerProgressKept().Subscribe([&] { ++timesTold; });
@@ -971,8 +971,9 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             CopyFolder(fs::canonical(profile), turned);
             disk += random.Range(1000, 2000);
             RewriteJsonFile(turned / "preferences.json", [&](Json& file) {
-                file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(),
-                                                         std::regex(R"("Gold":[0-9]+)"), fmt::format(R"("Gold":{})", disk));
+                file["MyCharacter"] =
+                    std::regex_replace(file["MyCharacter"].get<std::string>(), std::regex(R"("Gold":[0-9]+)"),
+                                       fmt::format(R"("Gold":{})", disk));
             });
             fs::remove(profile);
             fs::create_directory_symlink(turned, profile);
@@ -985,8 +986,9 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
                 return;
             disk += random.Range(1000, 2000);
             RewriteFile([&](Json& file) {
-                file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(),
-                                                         std::regex(R"("Gold":[0-9]+)"), fmt::format(R"("Gold":{})", disk));
+                file["MyCharacter"] =
+                    std::regex_replace(file["MyCharacter"].get<std::string>(), std::regex(R"("Gold":[0-9]+)"),
+                                       fmt::format(R"("Gold":{})", disk));
             });
             model.Newest.Game = disk;
             return;

@@ -84,7 +84,8 @@ void BackUp(const fs::path& path, const fs::path& backup, int folder) {
     const fs::path pending = PendingPath(backup);
     const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
     if (::linkat(folder, path.c_str(), AT_FDCWD, pending.c_str(), 0) != 0) {
-        const std::optional<std::string> content = ReadRegularFileIn(folder, path, std::numeric_limits<std::uintmax_t>::max());
+        const std::optional<std::string> content =
+            ReadRegularFileIn(folder, path, std::numeric_limits<std::uintmax_t>::max());
         if (!content)
             ThrowLastError(path);
         WriteAndSync(pending, *content);
@@ -94,7 +95,8 @@ void BackUp(const fs::path& path, const fs::path& backup, int folder) {
 
 /// Whether two paths, each relative to its folder, name one file that is there.
 bool IsSameFile(int folder, const fs::path& path, int otherFolder, const fs::path& other) {
-    struct stat one {}, two {};
+    struct stat one {
+    }, two{};
     return ::fstatat(folder, path.c_str(), &one, 0) == 0 && ::fstatat(otherFolder, other.c_str(), &two, 0) == 0 &&
            one.st_dev == two.st_dev && one.st_ino == two.st_ino;
 }
@@ -176,8 +178,7 @@ std::optional<RegularFile> RegularFile::Open(const fs::path& path, std::uintmax_
             errno = error;
             fail();
         }
-        if (const fs::path unreachable = folder == AT_FDCWD ? UnreachablePart(path) : fs::path();
-            !unreachable.empty())
+        if (const fs::path unreachable = folder == AT_FDCWD ? UnreachablePart(path) : fs::path(); !unreachable.empty())
             throw UnreadableFile(path,
                                  fmt::format("{}: {}", unreachable.string(), std::generic_category().message(ENOENT)),
                                  unreachable);
@@ -248,7 +249,8 @@ void AppendToFileIn(int folder, const fs::path& path, std::string_view text) {
         refuseAnythingElse(status);
     else if (errno != ENOENT)
         throw UnreadableFile(path, std::generic_category().message(errno));
-    const int file = ::openat(folder, path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    const int file =
+        ::openat(folder, path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (file < 0)
         ThrowLastError(path);
     const ScopeExit close([&] { ::close(file); });

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
-#include <system_error>
 #include <set>
+#include <system_error>
 
 namespace zephyrant {
 

@@ -19,11 +19,12 @@ class UnreadableFile;
 ///
 /// A damaged file is set aside and the backup is read instead, as it is when the file is missing. One that cannot be
 /// read at all, or reached (a link into a folder that is away), is left where and as it is, and nothing is written in
-/// that run. Nothing is written either while the run does not hold the profile (ProfileLock): every flush tries to take
-/// it, and one that does reads the file again and writes this run's changes over what another game may have saved
-/// since. A backup that cannot be read is never written over either. A value of a kind the store does not hold is
-/// dropped alone. What the backup holds is for the caller of Flush to say: the store has no notion of which of its
-/// values are worth keeping.
+/// that run. Nothing is written either while the run does not hold the profile (ProfileLock): every flush checks that
+/// it holds what the profile's path names now, or tries to take it; and where the file there is not the one that this
+/// run last read or wrote (the same bytes), it reads it again and writes only this run's changes over what another
+/// game, or anything else, has put there since. A backup that cannot be read is never written over either. A value of a
+/// kind the store does not hold is dropped alone. What the backup holds is for the caller of Flush to say: the store
+/// has no notion of which of its values are worth keeping.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;

@@ -346,8 +346,8 @@ TEST_F(PreferencesStore, ASaveBehindALinkThatLeadsNowhereIsLeftAsItIsAndNothingI
     }
 }
 
-// A save linked into a synced folder before its first save: every start said that it could not be read and nothing would
-// be saved, and none was ever made. A link into a folder that is there is a save not made yet.
+// A save linked into a synced folder before its first save: every start said that it could not be read and nothing
+// would be saved, and none was ever made. A link into a folder that is there is a save not made yet.
 TEST_F(PreferencesStore, ASaveLinkedIntoAFolderThatHoldsNoFileYetIsMadeThroughTheLink) {
     namespace fs = std::filesystem;
     const fs::path cloud = Options.ProfileFolder / "cloud";
