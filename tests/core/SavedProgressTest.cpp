@@ -213,8 +213,8 @@ protected:
         if (command.starts_with("start")) {
             ProfileLock::LockFolder = command.find("refusing locks") != std::string::npos ? RefuseLocks : ::flock;
             // "start in FOLDER": on another profile.
-            if (const std::size_t in = command.find(" in "); in != std::string::npos)
-                Options.ProfileFolder = command.substr(in + 4);
+            const std::size_t in = command.find(" in ");
+            Options.ProfileFolder = in == std::string::npos ? profile_ : std::filesystem::path(command.substr(in + 4));
             Relaunch();
             const bool holds = !Store().IsInUseElsewhere() && Store().LockFailure().empty();
             told_ = holds ? 0 : 1;
@@ -264,6 +264,8 @@ protected:
 
     int told_ = 0;
     Subscriptions watches_;
+    /// The profile that the games start on unless they are told another.
+    const std::filesystem::path profile_ = Options.ProfileFolder;
 };
 
 TEST_F(SavedProgressTest, QuittingAndContinuingGivesTheSameHero) {
@@ -905,17 +907,19 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
         Player& game = games[index];
         const int earned = quits ? 0 : random.Range(1, 50);
         game.Gold += earned;
-        if (!game.Holds && holder < 0 && !game.RefusesLocks) {
+        // A game that gave way saves no progress, and flushes only at its quit.
+        const bool flushes = !game.GaveWay || quits;
+        if (flushes && !game.Holds && holder < 0 && !game.RefusesLocks) {
             game.Holds = true;
             holder = index;
         }
         // The file is read again wherever it is not the one that the game last read or wrote.
-        if (game.Holds && disk >= 0 && disk != game.Read) {
+        if (flushes && game.Holds && disk >= 0 && disk != game.Read) {
             game.GaveWay = true;
             game.Read = disk;
         }
         // A game that gave way writes what it took in only where the file is gone.
-        const bool writes = game.Holds && (!game.GaveWay || disk < 0);
+        const bool writes = flushes && game.Holds && (!game.GaveWay || disk < 0);
         if (writes) {
             write(game.GaveWay ? game.Read : game.Gold, game.Chosen);
             game.Read = disk;
@@ -998,7 +1002,12 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             if (disk < 0)
                 return;
             fs::remove(profile / "preferences.json");
-            model.IsNewestLinked = false;
+            // Where it was a link, the save lives in the profile folder now, which a game on the second profile
+            // does not hold yet.
+            if (std::exchange(model.IsNewestLinked, false) && games[1].IsOnSecondProfile && games[1].Holds) {
+                games[1].Holds = false;
+                holder = -1;
+            }
             model.FileLost();
             disk = -1;
         }

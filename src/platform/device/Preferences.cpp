@@ -166,8 +166,8 @@ bool Preferences::Flush(Backup backup) {
     // may have been replaced since this run read or wrote it.
     if (lock_.Hold())
         TakeOver();
-    else
-        holdsProfile_ = false;
+    else if (std::exchange(holdsProfile_, false))
+        LoseHold();
     if (!isDirty_) {
         // Nothing differs from the file, so it is not replaced.
         keepsOld_ = false;
@@ -329,6 +329,22 @@ void Preferences::LeaveUnread(const UnreadableFile& error, std::string_view cann
     readFailure_ = error.Reason;
     unreachable_ = error.Unreachable;
     mayWrite_ = false;
+}
+
+void Preferences::LoseHold() {
+    // What this run wrote may lie in a folder that the path does not name any longer; unless the file there now holds
+    // the same values, they are not saved, and the next flush fails and says so.
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFile(ProfilePath(FileName), MaxFileBytes);
+    } catch (const UnreadableFile&) {
+        isDirty_ = true;
+        return;
+    }
+    if (text == seenText_)
+        return;
+    const auto onDisk = text ? Parse(*text) : std::nullopt;
+    isDirty_ |= !onDisk || *onDisk != values_;
 }
 
 void Preferences::TakeOver() {

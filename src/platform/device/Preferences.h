@@ -127,6 +127,8 @@ private:
     /// At every flush of a run that holds the profile: where the file is not the one that it last read or wrote, takes
     /// in what is there now.
     void TakeOver();
+    /// At the first flush that finds the profile held by another game after this run held it.
+    void LoseHold();
     /// Whether the flush may replace the backup: it is missing, or a file that can be read. Says why not, once.
     bool MayReplaceBackup();
 
