@@ -2,6 +2,7 @@
 #include "core/model/SettingsService.h"
 #include "kits/mvvm/FieldTable.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/ProfileLock.h"
 #include "services/advertising/Consent.h"
@@ -849,6 +850,8 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
     };
     std::array<Player, 2> games;
     int holder = -1;
+    // The game that wrote the file there, byte for byte; -1 for none or another program.
+    int writer = -1;
     // The gold of the file that the path names now; -1 for no file.
     int disk = *model.Newest.Game;
     Model::Settings diskChosen = model.Chosen;
@@ -924,7 +927,11 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             write(game.GaveWay ? game.Read : game.Gold, game.Chosen);
             game.Read = disk;
         }
-        play(index, quits ? "quit" : fmt::format("earn {}", earned), !writes || game.GaveWay, writes);
+        if (writes)
+            writer = index;
+        // A quit that finds its own last save there, with nothing since, has nothing to tell.
+        const bool isSaved = quits && writer == index && game.Gold == disk;
+        play(index, quits ? "quit" : fmt::format("earn {}", earned), (!writes && !isSaved) || game.GaveWay, writes);
         if (!quits)
             return;
         EXPECT_TRUE(game.Gold == disk || game.Told > 0) << "progress lost, and the player never told";
@@ -941,11 +948,13 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
         const bool isSecondRunning = games[1].Runs && games[1].IsOnSecondProfile;
         const int kind = random.Range(0, 6);
         happened.push_back(fmt::format("outside {}", kind));
+        // Whatever changes the file there, but for a copy of it, makes it none that a game wrote.
+        const ScopeExit forget([&, was = disk] { writer = disk == was ? writer : -1; });
         switch (kind) {
         case 0:
         case 1: {
             // Removed or renamed: the second profile's links would lead into a folder that is not there.
-            if (isSecondRunning || fs::is_symlink(profile))
+            if (isSecondRunning || fs::is_symlink(profile) || !fs::exists(profile))
                 return;
             if (random.Chance(0.5f))
                 fs::remove_all(profile);
@@ -960,7 +969,7 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             return letGo();
         }
         case 2: {
-            if (fs::is_symlink(profile))
+            if (fs::is_symlink(profile) || !fs::exists(profile))
                 return;
             fs::remove_all(profile.string() + ".old");
             fs::rename(profile, profile.string() + ".old");
@@ -1215,8 +1224,12 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
         // The next seed starts afresh.
         App().Quit();
         Stop();
-        for (const auto& entry : std::filesystem::directory_iterator(Options.ProfileFolder))
-            std::filesystem::remove_all(entry.path());
+        // The profile may be a link by now, and folders it was turned away from lie beside it.
+        const std::filesystem::path profile = Options.ProfileFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(profile.parent_path()))
+            if (entry.path().filename().string().starts_with(profile.filename().string()))
+                std::filesystem::remove_all(entry.path());
+        std::filesystem::create_directory(profile);
         Relaunch();
     }
 
