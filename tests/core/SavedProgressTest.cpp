@@ -714,6 +714,7 @@ public:
             Backup = Newest;
         Newest = {game, Chosen};
         IsNewestWritten = true;
+        IsNewestSetAside = false;
         Pending.reset();
     }
 
@@ -724,6 +725,7 @@ public:
             return Flush(*Pending);
         Newest.Chosen = Chosen;
         IsNewestWritten = true;
+        IsNewestSetAside = false;
     }
 
     /// A start after the newest file was damaged in its progress alone: the backup's progress, and the newest
@@ -732,6 +734,7 @@ public:
         const bool hasBackup = Backup && IsInReach(IsBackupLinked);
         Newest.Game = hasBackup ? Backup->Game : Progress(Lost);
         IsNewestWritten = !hasBackup;
+        IsNewestSetAside = IsJustSetAside = hasBackup;
     }
 
     /// A start after the newest file was removed or cut short: what the backup holds, or nothing.
@@ -739,17 +742,22 @@ public:
         Newest = IsInReach(IsBackupLinked) ? Backup.value_or(File{}) : File{};
         Chosen = Newest.Chosen;
         IsNewestWritten = false;
+        IsNewestSetAside = false;
     }
 
     /// A start. With the newest out of reach, nothing is read in that run, nor written: what it does is lost, and the
     /// player is told so. What was not saved before the quit, for the newest was out of reach then, is lost too.
     void Start() {
+        const ScopeExit started([this] { IsJustSetAside = false; });
         if (IsRunOutOfReach)
             Chosen = Newest.Chosen;
         Pending.reset();
         IsRunOutOfReach = !IsInReach(IsNewestLinked);
         if (IsRunOutOfReach)
             Chosen = {};
+        // A newest file set aside by an earlier run, and never written again since for it was out of reach, is missing.
+        else if (IsNewestSetAside && !IsJustSetAside)
+            FileLost();
         // A backup that was out of reach when the newest was lost is offered once it is back.
         else if (Newest.Game == Progress(Lost))
             ProgressLost();
@@ -767,6 +775,9 @@ public:
     bool IsBackupLinked = false;
     bool IsShareAway = false;
     bool IsRunOutOfReach = false;
+    /// The newest file was set aside for the backup's progress, which no flush has written in its place yet.
+    bool IsNewestSetAside = false;
+    bool IsJustSetAside = false;
     std::optional<Progress> Pending;
 };
 
@@ -1050,6 +1061,8 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
                 .Chosen = disk >= 0 ? diskChosen : model.Backup->Chosen};
         game.Holds = holder < 0 && !game.RefusesLocks;
         holder = game.Holds ? index : holder;
+        // A new run writes its records afresh.
+        writer = writer == index ? -1 : writer;
         game.Told = game.Holds ? 0 : 1;
         std::string command = game.RefusesLocks ? "start refusing locks" : "start";
         if (game.IsOnSecondProfile) {
