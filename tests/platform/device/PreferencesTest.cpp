@@ -734,6 +734,29 @@ TEST_F(PreferencesStore, AGameLocksWhatTheProfilesPathNamesNowAtEveryWrite) {
     Restart();
 }
 
+// The profile folder replaced while a game ran, and the new one taken by another game: the first game's last save lay
+// in a folder that the path no longer names, yet its next flush, with nothing changed since, said nothing.
+TEST_F(PreferencesStore, AGameWhoseProfileWasTakenFromItSaysThatWhatItSavedIsNotThere) {
+    namespace fs = std::filesystem;
+    const fs::path profile = Options.ProfileFolder;
+    const fs::path other = profile.string() + ".other";
+    Save(700);
+    fs::rename(profile, other);
+    fs::create_directory(profile);
+    std::ofstream(File()) << R"({"Saved": 3000})";
+    SecondProcess second = SecondGame();
+    EXPECT_EQ(second.Run("start"), "read 3000, its own");
+    bool wasTold = false;
+    const Subscription watch = Store().FlushFailed.Subscribe([&] { wasTold = true; });
+    EXPECT_FALSE(Store().Flush());
+    EXPECT_TRUE(wasTold);
+    EXPECT_TRUE(Store().IsInUseElsewhere());
+    EXPECT_THAT(ReadFile(File()).value_or(""), HasSubstr("3000"));
+    EXPECT_EQ(second.Run("quit"), "written");
+    Stop();
+    fs::remove_all(other);
+}
+
 // One save reached from two profiles: the second's preferences.json links to the first's. Each game locked only its own
 // folder, and both wrote the one file. The folder where the save really lives is locked too.
 TEST_F(PreferencesStore, OneSaveReachedFromTwoProfilesHasOneWriter) {
