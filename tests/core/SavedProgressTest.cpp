@@ -927,7 +927,10 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             game.Holds = true;
             holder = index;
         }
-        // The file is read again wherever it is not the one that the game last read or wrote.
+        // The file is read again wherever it is not the one that the game last read or wrote: the settings that the
+        // game did not change, all of them here, are the file's.
+        if (flushes && game.Holds && disk >= 0)
+            game.Chosen = diskChosen;
         if (flushes && game.Holds && disk >= 0 && disk != game.Read) {
             game.GaveWay = true;
             game.Read = disk;
