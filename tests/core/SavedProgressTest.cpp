@@ -2,6 +2,7 @@
 #include "core/model/SettingsService.h"
 #include "kits/mvvm/FieldTable.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/ProfileLock.h"
 #include "services/advertising/Consent.h"
@@ -207,12 +208,15 @@ protected:
 
     /// A step of one of two games on the profile, in whichever process plays it. "start" continues the saved game and
     /// answers its gold (-1 for none) and whether the game holds the profile; "start refusing locks" starts it as on
-    /// a file system that refuses them. "volume 0.5" sets the volume, "earn 5" saves with that much more gold, and
-    /// "quit" quits; these answer how often the player has been told that the game cannot save, or that newer
-    /// progress was kept, counting the notice at the start.
+    /// a file system that refuses them, and "start in FOLDER" on that profile folder. "volume 0.5" sets the volume,
+    /// "earn 5" saves with that much more gold, and "quit" quits; these answer how often the player has been told that
+    /// the game cannot save, or that newer progress was kept, counting the notice at the start.
     std::string PlayOneOfTwo(const std::string& command) {
         if (command.starts_with("start")) {
-            ProfileLock::LockFolder = command.ends_with("refusing locks") ? RefuseLocks : ::flock;
+            ProfileLock::LockFolder = command.find("refusing locks") != std::string::npos ? RefuseLocks : ::flock;
+            // "start in FOLDER": on another profile.
+            const std::size_t in = command.find(" in ");
+            Options.ProfileFolder = in == std::string::npos ? profile_ : std::filesystem::path(command.substr(in + 4));
             Relaunch();
             const bool holds = !Store().IsInUseElsewhere() && Store().LockFailure().empty();
             told_ = holds ? 0 : 1;
@@ -236,7 +240,9 @@ protected:
 
     /// Another game on the profile, in a copy of this process: see PlayOneOfTwo.
     SecondProcess SecondGame() {
-        return SecondProcess([this] { Stop(); }, [this](const std::string& command) { return PlayOneOfTwo(command); });
+        // Its runs' seeds are never this process's, as two real games' are not.
+        return SecondProcess([this] { Stop(), Options.Seed += 1'000'000; },
+                             [this](const std::string& command) { return PlayOneOfTwo(command); });
     }
 
     static int RefuseLocks(int, int) {
@@ -260,6 +266,8 @@ protected:
 
     int told_ = 0;
     Subscriptions watches_;
+    /// The profile that the games start on unless they are told another.
+    const std::filesystem::path profile_ = Options.ProfileFolder;
 };
 
 TEST_F(SavedProgressTest, QuittingAndContinuingGivesTheSameHero) {
@@ -619,6 +627,66 @@ TEST_F(SavedProgressTest, ProgressThatTheOtherGameSavedMeanwhileIsKeptAndThePlay
     EXPECT_EQ(SettingsService::Volume(), 0.5f) << "the settings of the second game are kept";
 }
 
+// A sync tool brings another machine's newer save (9,999 gold) while a game holds the profile. The holder never read it
+// again: whether it then saved the same progress, changed a setting or saved twice, that save was gone without a word.
+// The file is not the one this game last wrote, so it is read again: the newer progress is kept, and the player told.
+TEST_F(SavedProgressTest, ASaveReplacedFromOutsideIsReadAgainAndItsProgressKept) {
+    const std::vector<std::pair<const char*, std::function<void()>>> rows = {
+        {"a save of the same progress", [] { SettingsService::SaveGame(); }},
+        {"a setting changed", [] { SettingsService::SetVolume(0.25f), Store().Flush(); }},
+        {"two saves", [] { Hero().AddGold(5), SettingsService::SaveGame(), SettingsService::SaveGame(); }},
+    };
+    for (const auto& [what, play] : rows) {
+        SCOPED_TRACE(what);
+        SaveTwice();
+        const std::string mine = File("preferences.json");
+        RewriteFile([](Json& file) {
+            file["MyCharacter"] = std::regex_replace(file["MyCharacter"].get<std::string>(),
+                                                     std::regex(R"("Gold":[0-9]+)"), R"("Gold":9999)");
+        });
+        int timesTold = 0;
+        const Subscription watch = SettingsService::NewerProgressKept().Subscribe([&] { ++timesTold; });
+        play();
+        App().Quit();
+        EXPECT_EQ(GoldOnDisk(), 9999);
+        EXPECT_GE(timesTold, 1) << "the player is told that newer progress was kept";
+        EXPECT_EQ(File("preferences.backup.json").find("9999"), std::string::npos);
+        EXPECT_NE(File("preferences.backup.json"), mine) << "the backup is the save before, not this game's";
+        Relaunch();
+        ASSERT_TRUE(SettingsService::LoadGame());
+        EXPECT_EQ(Hero().Gold(), 9999);
+        SettingsService::ClearGame();
+    }
+}
+
+// Both games started from the backup, the newest file having been lost; the one that held the profile saved only a
+// setting. The other compared the disk with nothing: its progress was dropped with the false notice that another game
+// had saved newer progress, and the backup's volume was written over the newer one. It compares with what it loaded.
+TEST_F(SavedProgressTest, AGameStartedFromTheBackupTakesOverWhatTheOtherWroteOfTheSameSave) {
+    SettingsService::SetVolume(0.5f);
+    const int older = SaveTwice();
+    App().Quit();
+    Stop();
+    std::filesystem::remove(Options.ProfileFolder / "preferences.json");
+    Relaunch();
+    ASSERT_TRUE(SettingsService::IsOlderSave());
+    SecondProcess second = SecondGame();
+    EXPECT_EQ(second.Run("start"), fmt::format("{} 0", older));
+    EXPECT_EQ(second.Run("earn 20"), "2");
+    SettingsService::SetVolume(0.1f);
+    ASSERT_TRUE(Store().Flush());
+    App().Quit();
+    Stop();
+
+    EXPECT_EQ(second.Run("earn 5"), "2") << "no notice: nothing newer was saved";
+    EXPECT_EQ(GoldOnDisk(), older + 25);
+    EXPECT_EQ(second.Run("quit"), "2");
+    Relaunch();
+    ASSERT_TRUE(SettingsService::LoadGame());
+    EXPECT_EQ(Hero().Gold(), older + 25);
+    EXPECT_EQ(SettingsService::Volume(), 0.1f) << "the newer setting of the other game is kept";
+}
+
 /// What must survive a player's run of saves, setting changes, new games, restarts and damage to the newest file: at
 /// every restart Continue gives the progress last saved, or, where that was lost, the one before it; and every setting
 /// is the one last chosen, or, where the newest file could not be read at all, the one kept with the save before.
@@ -647,6 +715,7 @@ public:
             Backup = Newest;
         Newest = {game, Chosen};
         IsNewestWritten = true;
+        IsNewestSetAside = false;
         Pending.reset();
     }
 
@@ -657,6 +726,7 @@ public:
             return Flush(*Pending);
         Newest.Chosen = Chosen;
         IsNewestWritten = true;
+        IsNewestSetAside = false;
     }
 
     /// A start after the newest file was damaged in its progress alone: the backup's progress, and the newest
@@ -665,6 +735,7 @@ public:
         const bool hasBackup = Backup && IsInReach(IsBackupLinked);
         Newest.Game = hasBackup ? Backup->Game : Progress(Lost);
         IsNewestWritten = !hasBackup;
+        IsNewestSetAside = IsJustSetAside = hasBackup;
     }
 
     /// A start after the newest file was removed or cut short: what the backup holds, or nothing.
@@ -672,17 +743,22 @@ public:
         Newest = IsInReach(IsBackupLinked) ? Backup.value_or(File{}) : File{};
         Chosen = Newest.Chosen;
         IsNewestWritten = false;
+        IsNewestSetAside = false;
     }
 
     /// A start. With the newest out of reach, nothing is read in that run, nor written: what it does is lost, and the
     /// player is told so. What was not saved before the quit, for the newest was out of reach then, is lost too.
     void Start() {
+        const ScopeExit started([this] { IsJustSetAside = false; });
         if (IsRunOutOfReach)
             Chosen = Newest.Chosen;
         Pending.reset();
         IsRunOutOfReach = !IsInReach(IsNewestLinked);
         if (IsRunOutOfReach)
             Chosen = {};
+        // A newest file set aside by an earlier run, and never written again since for it was out of reach, is missing.
+        else if (IsNewestSetAside && !IsJustSetAside)
+            FileLost();
         // A backup that was out of reach when the newest was lost is offered once it is back.
         else if (Newest.Game == Progress(Lost))
             ProgressLost();
@@ -700,6 +776,9 @@ public:
     bool IsBackupLinked = false;
     bool IsShareAway = false;
     bool IsRunOutOfReach = false;
+    /// The newest file was set aside for the backup's progress, which no flush has written in its place yet.
+    bool IsNewestSetAside = false;
+    bool IsJustSetAside = false;
     std::optional<Progress> Pending;
 };
 
@@ -737,31 +816,61 @@ bool MoveTheShare(const std::filesystem::path& profile, SavedProgressModel& mode
     return true;
 }
 
+/// A copy of a folder as a person or a sync tool makes one: its files, folders and links, and nothing else (no FIFO).
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    fs::create_directory(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path made = to / entry.path().lexically_relative(from);
+        if (entry.is_symlink())
+            fs::copy_symlink(entry.path(), made);
+        else if (entry.is_directory())
+            fs::create_directory(made);
+        else if (entry.is_regular_file())
+            fs::copy_file(entry.path(), made);
+    }
+}
+
 /// Two games on the profile while the model's game is stopped, the one in this process and the other in a copy of it,
 /// started, saved and quit in a random order, with whatever lies where a lock file used to be, and at times the other
-/// on a file system that refuses locks. Never do both write: one that does not hold the profile leaves the file as it
-/// is and tells its player; one that takes it over after the other saved newer progress keeps that, and tells.
+/// on a file system that refuses locks, or on a second profile whose save and backup link to this one's. Between the
+/// steps, what the profile's path names changes under them: the folder removed, renamed or replaced by a copy, a linked
+/// profile folder turned to a copy that holds other progress, the save replaced from outside, or the newest file lost,
+/// so that the games started then start from the backup. Never do two games hold one save: one that does not hold it
+/// leaves the file as it is and tells its player. No game writes over a file that it has not seen: one that finds
+/// other progress there than it last read or wrote keeps that, and tells; and one whose file did not change writes,
+/// and tells nothing.
 void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressModel& model) {
     namespace fs = std::filesystem;
+    using Model = SavedProgressModel;
     // Each game reads what the model holds, all of it within reach.
-    if (!model.Newest.Game || *model.Newest.Game == SavedProgressModel::Lost || model.IsShareAway ||
-        model.IsRunOutOfReach)
+    if (!model.Newest.Game || *model.Newest.Game == Model::Lost || model.IsShareAway || model.IsRunOutOfReach)
         return;
     struct Player {
         bool Runs = false;
         bool Holds = false;
         bool RefusesLocks = false;
-        /// It took the profile over after the other had saved other progress, which it keeps.
+        /// On the second profile, which reaches this one's save.
+        bool IsOnSecondProfile = false;
+        /// It found other progress on the disk than it had seen, which it keeps.
         bool GaveWay = false;
+        /// The gold of the file as it last read or wrote it.
         int Read = 0;
         int Gold = 0;
         int Told = 0;
+        Model::Settings Chosen;
     };
     std::array<Player, 2> games;
     int holder = -1;
-    const int& onDisk = *model.Newest.Game;
-    SecondProcess second = SecondGame();
-    const fs::path lock = Options.ProfileFolder / "preferences.lock";
+    // The game that wrote the file there, byte for byte; -1 for none or another program.
+    int writer = -1;
+    // The gold of the file that the path names now; -1 for no file.
+    int disk = *model.Newest.Game;
+    Model::Settings diskChosen = model.Chosen;
+    const fs::path profile = Options.ProfileFolder;
+    const fs::path second = profile.string() + ".second";
+    SecondProcess other = SecondGame();
+    const fs::path lock = profile / "preferences.lock";
     const auto makeLockOdd = [&] {
         fs::remove_all(lock);
         switch (random.Range(0, 4)) {
@@ -775,12 +884,20 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
             ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0);
         }
     };
+    // What a game that starts now reads: the newest, or the backup where the newest is lost; -1 for no game.
+    const auto startGold = [&] {
+        if (disk >= 0)
+            return disk;
+        return model.Backup && model.Backup->Game ? *model.Backup->Game : -1;
+    };
     // One step of one game: whether its player was told at it, and that nothing was written unless it held the
     // profile.
+    std::vector<std::string> happened;
     const auto play = [&](int index, const std::string& command, bool isTold, bool writes) {
-        SCOPED_TRACE(fmt::format("game {}: {}", index, command));
+        happened.push_back(fmt::format("game {}: {}", index, command));
+        SCOPED_TRACE(fmt::format("{}", fmt::join(happened, ", ")));
         const std::string before = File("preferences.json");
-        const std::string answer = index == 0 ? PlayOneOfTwo(command) : second.Run(command);
+        const std::string answer = index == 0 ? PlayOneOfTwo(command) : other.Run(command);
         if (command.starts_with("start")) {
             EXPECT_EQ(answer, fmt::format("{} {:d}", games[index].Gold, games[index].Holds));
             return;
@@ -789,49 +906,185 @@ void SavedProgressTest::PlayTwoGamesOnOneProfile(Random& random, SavedProgressMo
         EXPECT_EQ(told > games[index].Told, isTold);
         games[index].Told = told;
         if (writes)
-            EXPECT_EQ(GoldOnDisk(), onDisk);
+            EXPECT_EQ(GoldOnDisk(), disk);
         else
-            EXPECT_EQ(File("preferences.json"), before) << "it does not hold the profile";
+            EXPECT_EQ(File("preferences.json"), before) << "it does not hold the profile, or gave way";
+    };
+    const auto write = [&](int gold, const Model::Settings& chosen) {
+        if (disk < 0)
+            // Nothing on the disk to keep: all of the game's values are written.
+            diskChosen = chosen;
+        disk = gold;
+        model.Chosen = diskChosen;
+        model.Flush(gold);
     };
     const auto save = [&](int index, bool quits) {
         Player& game = games[index];
         const int earned = quits ? 0 : random.Range(1, 50);
         game.Gold += earned;
-        if (!game.Holds && holder < 0 && !game.RefusesLocks) {
+        // A game that gave way saves no progress, and flushes only at its quit.
+        const bool flushes = !game.GaveWay || quits;
+        if (flushes && !game.Holds && holder < 0 && !game.RefusesLocks) {
             game.Holds = true;
             holder = index;
-            game.GaveWay = onDisk != game.Read;
         }
-        const bool writes = game.Holds && !game.GaveWay;
+        // The file is read again wherever it is not the one that the game last read or wrote: the settings that the
+        // game did not change, all of them here, are the file's.
+        if (flushes && game.Holds && disk >= 0)
+            game.Chosen = diskChosen;
+        if (flushes && game.Holds && disk >= 0 && disk != game.Read) {
+            game.GaveWay = true;
+            game.Read = disk;
+        }
+        // A game that gave way writes what it took in only where the file is gone.
+        const bool writes = flushes && game.Holds && (!game.GaveWay || disk < 0);
         if (writes) {
-            model.Flush(game.Gold);
-            game.Read = game.Gold;
+            write(game.GaveWay ? game.Read : game.Gold, game.Chosen);
+            game.Read = disk;
         }
-        play(index, quits ? "quit" : fmt::format("earn {}", earned), !writes, writes);
+        if (writes)
+            writer = index;
+        // A quit that finds its own last save there, with nothing since, has nothing to tell.
+        const bool isSaved = quits && writer == index && game.Gold == disk;
+        play(index, quits ? "quit" : fmt::format("earn {}", earned), (!writes && !isSaved) || game.GaveWay, writes);
         if (!quits)
             return;
-        EXPECT_TRUE(game.Gold == onDisk || game.Told > 0) << "progress lost, and the player never told";
+        EXPECT_TRUE(game.Gold == disk || game.Told > 0) << "progress lost, and the player never told";
         game.Runs = false;
         holder = holder == index ? -1 : holder;
     };
-    for (int step = 0; step < 12 && !HasFatalFailure(); ++step) {
+    // Whatever changes what the path names, nobody holds what it names now, until a game's next write locks it.
+    const auto letGo = [&] {
+        holder = -1;
+        for (Player& game : games)
+            game.Holds = false;
+    };
+    const auto outside = [&] {
+        const bool isSecondRunning = games[1].Runs && games[1].IsOnSecondProfile;
+        const int kind = random.Range(0, 6);
+        happened.push_back(fmt::format("outside {}", kind));
+        // Whatever changes the file there, but for a copy of it, makes it none that a game wrote.
+        const ScopeExit forget([&, was = disk] { writer = disk == was ? writer : -1; });
+        switch (kind) {
+        case 0:
+        case 1: {
+            // Removed or renamed: the second profile's links would lead into a folder that is not there.
+            if (isSecondRunning || fs::is_symlink(profile) || !fs::exists(profile))
+                return;
+            if (random.Chance(0.5f))
+                fs::remove_all(profile);
+            else
+                fs::remove_all(profile.string() + ".old"), fs::rename(profile, profile.string() + ".old");
+            model.Newest = {};
+            model.Backup.reset();
+            model.Chosen = {};
+            model.IsNewestLinked = model.IsBackupLinked = false;
+            model.IsNewestWritten = false;
+            disk = -1;
+            return letGo();
+        }
+        case 2: {
+            if (fs::is_symlink(profile) || !fs::exists(profile))
+                return;
+            fs::remove_all(profile.string() + ".old");
+            fs::rename(profile, profile.string() + ".old");
+            CopyFolder(profile.string() + ".old", profile);
+            return letGo();
+        }
+        case 3: {
+            // A linked profile folder turned to a copy of it that holds other progress.
+            if (!fs::is_symlink(profile) || disk < 0)
+                return;
+            const fs::path turned = fmt::format("{}.{}", profile.string(), random.Range(0, 1'000'000));
+            CopyFolder(fs::canonical(profile), turned);
+            disk += random.Range(1000, 2000);
+            RewriteJsonFile(turned / "preferences.json", [&](Json& file) {
+                file["MyCharacter"] =
+                    std::regex_replace(file["MyCharacter"].get<std::string>(), std::regex(R"("Gold":[0-9]+)"),
+                                       fmt::format(R"("Gold":{})", disk));
+            });
+            fs::remove(profile);
+            fs::create_directory_symlink(turned, profile);
+            model.Newest.Game = disk;
+            return letGo();
+        }
+        case 4: {
+            // A sync tool brings another machine's save.
+            if (disk < 0)
+                return;
+            disk += random.Range(1000, 2000);
+            RewriteFile([&](Json& file) {
+                file["MyCharacter"] =
+                    std::regex_replace(file["MyCharacter"].get<std::string>(), std::regex(R"("Gold":[0-9]+)"),
+                                       fmt::format(R"("Gold":{})", disk));
+            });
+            model.Newest.Game = disk;
+            return;
+        }
+        default:
+            // The newest lost: a game that starts now starts from the backup.
+            if (disk < 0)
+                return;
+            fs::remove(profile / "preferences.json");
+            // Where it was a link, the save lives in the profile folder now, which a game on the second profile
+            // does not hold yet.
+            if (std::exchange(model.IsNewestLinked, false) && games[1].IsOnSecondProfile && games[1].Holds) {
+                games[1].Holds = false;
+                holder = -1;
+            }
+            model.FileLost();
+            disk = -1;
+        }
+    };
+    // At times the profile is a link to the folder that holds it.
+    if (!fs::is_symlink(profile) && random.Chance(0.3f)) {
+        const fs::path real = fmt::format("{}.{}", profile.string(), random.Range(0, 1'000'000));
+        fs::rename(profile, real);
+        fs::create_directory_symlink(real, profile);
+    }
+    for (int step = 0; step < 16 && !HasFatalFailure(); ++step) {
+        if (random.Chance(0.25f)) {
+            outside();
+            continue;
+        }
         const int index = random.Range(0, 2);
         Player& game = games[index];
         if (game.Runs) {
             save(index, random.Chance(0.35f));
             continue;
         }
+        if (startGold() < 0)
+            continue;
         if (random.Chance(0.3f))
             makeLockOdd();
-        game = {.Runs = true, .RefusesLocks = index == 1 && random.Chance(0.2f), .Read = onDisk, .Gold = onDisk};
+        game = {.Runs = true,
+                .RefusesLocks = index == 1 && random.Chance(0.2f),
+                .IsOnSecondProfile = index == 1 && random.Chance(0.3f),
+                .Read = startGold(),
+                .Gold = startGold(),
+                .Chosen = disk >= 0 ? diskChosen : model.Backup->Chosen};
         game.Holds = holder < 0 && !game.RefusesLocks;
         holder = game.Holds ? index : holder;
+        // A new run writes its records afresh.
+        writer = writer == index ? -1 : writer;
         game.Told = game.Holds ? 0 : 1;
-        play(index, game.RefusesLocks ? "start refusing locks" : "start", !game.Holds, false);
+        std::string command = game.RefusesLocks ? "start refusing locks" : "start";
+        if (game.IsOnSecondProfile) {
+            // Its save and backup are this profile's.
+            fs::remove_all(second);
+            fs::create_directory(second);
+            fs::create_symlink(profile / "preferences.json", second / "preferences.json");
+            fs::create_symlink(profile / "preferences.backup.json", second / "preferences.backup.json");
+            command += " in " + second.string();
+        }
+        play(index, command, !game.Holds, false);
     }
     for (int index : {0, 1})
         if (games[index].Runs && !HasFatalFailure())
             save(index, true);
+    if (disk < 0)
+        model.FileLost();
+    fs::remove_all(second);
 }
 
 TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen) {
@@ -859,9 +1112,15 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
         return settings;
     };
 
-    constexpr int Seeds = 10;
-    constexpr int Steps = 60;
-    for (std::uint64_t seed = 1; seed <= Seeds; ++seed) {
+    // More of them, locally: ZEPHYRANT_SAVE_SEEDS, ZEPHYRANT_SAVE_STEPS, and ZEPHYRANT_SEED for the first seed.
+    const auto setting = [](const char* name, int fallback) {
+        const char* text = std::getenv(name);
+        return text ? std::stoi(text) : fallback;
+    };
+    const auto first = static_cast<std::uint64_t>(setting("ZEPHYRANT_SEED", 1));
+    const auto seeds = static_cast<std::uint64_t>(setting("ZEPHYRANT_SAVE_SEEDS", 10));
+    const int Steps = setting("ZEPHYRANT_SAVE_STEPS", 60);
+    for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
         Random random(seed * 7919);
         Model model;
         bool isPlaying = false;
@@ -894,8 +1153,11 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
             model.Chosen = withDefaults(model.Chosen);
             check();
         };
+        // A newest file set aside at a start is made again at the next save, which may not have come yet.
+        const auto isNewestThere = [&] { return std::filesystem::exists(Options.ProfileFolder / "preferences.json"); };
         const auto damageProgress = [&](const std::function<void(Json&)>& change) {
-            if (!model.Newest.Game || *model.Newest.Game == Model::Lost || !model.IsInReach(model.IsNewestLinked))
+            if (!model.Newest.Game || *model.Newest.Game == Model::Lost || !model.IsInReach(model.IsNewestLinked) ||
+                !isNewestThere())
                 return;
             RewriteFile(change);
             model.ProgressLost();
@@ -970,7 +1232,7 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
                     break;
                 default:
                     restart("a stray value", [&] {
-                        if (model.IsInReach(model.IsNewestLinked))
+                        if (model.IsInReach(model.IsNewestLinked) && isNewestThere())
                             RewriteFile([](Json& file) { file["Stray"] = nullptr; });
                     });
                 }
@@ -979,8 +1241,12 @@ TEST_F(SavedProgressTest, RandomRunsKeepTheLastReadableSaveAndEverySettingChosen
         // The next seed starts afresh.
         App().Quit();
         Stop();
-        for (const auto& entry : std::filesystem::directory_iterator(Options.ProfileFolder))
-            std::filesystem::remove_all(entry.path());
+        // The profile may be a link by now, and folders it was turned away from lie beside it.
+        const std::filesystem::path profile = Options.ProfileFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(profile.parent_path()))
+            if (entry.path().filename().string().starts_with(profile.filename().string()))
+                std::filesystem::remove_all(entry.path());
+        std::filesystem::create_directory(profile);
         Relaunch();
     }
 

@@ -228,10 +228,18 @@ protected:
     /// Runs `work` in a copy of this process, which ends with the Outcome that `work` gives it, or that the lines
     /// logged and the memory taken give. An abort, a hang or a run out of memory ends the copy with a signal.
     int InACopy(const std::function<Outcome(const int& lines)>& work) {
+        // The copy shares this game's hold on the profile; the save that it makes is undone, so that the next copy
+        // does not find a save that this game has not seen, and take it for another game's.
+        const std::filesystem::path save = ProfilePath("preferences.json");
+        const std::optional<std::string> saved = ReadFile(save);
         const pid_t child = fork();
         if (child != 0) {
             int status = 0;
             waitpid(child, &status, 0);
+            if (saved)
+                WriteFileDurably(save, *saved);
+            else
+                std::filesystem::remove(save);
             return status;
         }
         alarm(MostSeconds);

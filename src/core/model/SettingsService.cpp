@@ -239,12 +239,13 @@ void ResetRecords(ZEFGameViewModel& game) {
 
 /// Just after a load of what the file holds: the progress as it was stored, and as it reads.
 void RememberWhatWasRead(const ZEFGameViewModel& game) {
+    // What was loaded: the backup's, when the newest file gave nothing.
     const Preferences& preferences = Service<Preferences>();
-    if (ProgressOf(game, preferences.All()) != ProgressOf(game, preferences.Stored()))
+    if (ProgressOf(game, preferences.All()) != ProgressOf(game, preferences.Seen()))
         return;
     Preferences::Values asRead = RecordsOf(game);
-    asRead.merge(ProgressOf(game, preferences.Stored()));
-    State().Loaded = {ComparableProgressOf(game, preferences.Stored()), ComparableProgressOf(game, asRead)};
+    asRead.merge(ProgressOf(game, preferences.Seen()));
+    State().Loaded = {ComparableProgressOf(game, preferences.Seen()), ComparableProgressOf(game, asRead)};
 }
 
 } // namespace

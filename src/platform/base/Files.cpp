@@ -18,6 +18,8 @@ namespace zephyrant {
 
 namespace fs = std::filesystem;
 
+static_assert(RegularFile::CurrentFolder == AT_FDCWD);
+
 namespace {
 
 [[noreturn]] void ThrowLastError(const fs::path& path) {
@@ -37,12 +39,12 @@ void WriteAll(int file, std::string_view content, const fs::path& path) {
 /// Where the new content of `path` is made before it takes its place: "<name>.tmp", after whatever lies there (a file
 /// left by a crash, a link) is removed. A folder there is someone's and is left alone; the content is then made beside
 /// it, as "<name>.tmp-N".
-fs::path PendingPath(const fs::path& path) {
+fs::path PendingPath(const fs::path& path, int folder = AT_FDCWD) {
     constexpr int MostTries = 100;
     for (int n = 0; n < MostTries; ++n) {
         fs::path pending =
             n == 0 ? fs::path(path.string() + ".tmp") : fs::path(fmt::format("{}.tmp-{}", path.string(), n));
-        if (::unlink(pending.c_str()) == 0 || errno == ENOENT)
+        if (::unlinkat(folder, pending.c_str(), 0) == 0 || errno == ENOENT)
             return pending;
         if (errno != EISDIR)
             ThrowLastError(pending);
@@ -51,9 +53,9 @@ fs::path PendingPath(const fs::path& path) {
 }
 
 /// Makes a new file at a path that PendingPath gave: a link left there since is replaced and not written through.
-void WriteAndSync(const fs::path& path, std::string_view content) {
-    ::unlink(path.c_str());
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+void WriteAndSync(const fs::path& path, std::string_view content, int folder = AT_FDCWD) {
+    ::unlinkat(folder, path.c_str(), 0);
+    const int file = ::openat(folder, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0)
         ThrowLastError(path);
     const ScopeExit close([&] { ::close(file); });
@@ -62,16 +64,8 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
         ThrowLastError(path);
 }
 
-/// Makes renames in the folder durable. Some file systems cannot, and the content is safe by then anyway.
-void SyncFolder(const fs::path& path) {
-    if (const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
+} // namespace
 
-/// Where a file is written: the end of its chain of links, so that a linked file stays linked. A link that leads
-/// nowhere yet is followed too.
 fs::path Destination(fs::path path) {
     constexpr int MostLinks = 40;
     std::error_code notALink;
@@ -85,29 +79,28 @@ fs::path Destination(fs::path path) {
     return path;
 }
 
-/// Whether a file that is not there was set aside as damaged where it was: it is missing then, not out of reach.
-bool WasSetAside(const fs::path& path) {
-    const std::string prefix = path.filename().string() + ".damaged-";
-    std::error_code noFolder;
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), noFolder))
-        if (entry.path().filename().string().starts_with(prefix))
-            return true;
-    return false;
-}
+namespace {
 
-/// The original stays in place throughout, and the backup is at every moment a whole file.
-void BackUp(const fs::path& path, const fs::path& backup) {
+/// The original (in `folder`) stays in place throughout, and the backup is at every moment a whole file.
+void BackUp(const fs::path& path, const fs::path& backup, int folder) {
     const fs::path pending = PendingPath(backup);
     const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
-    std::error_code cannotLink;
-    fs::create_hard_link(path, pending, cannotLink);
-    if (cannotLink) {
-        const std::optional<std::string> content = ReadFile(path);
+    if (::linkat(folder, path.c_str(), AT_FDCWD, pending.c_str(), 0) != 0) {
+        const std::optional<std::string> content =
+            ReadRegularFileIn(folder, path, std::numeric_limits<std::uintmax_t>::max());
         if (!content)
             ThrowLastError(path);
         WriteAndSync(pending, *content);
     }
     fs::rename(pending, backup);
+}
+
+/// Whether two paths, each relative to its folder, name one file that is there.
+bool IsSameFile(int folder, const fs::path& path, int otherFolder, const fs::path& other) {
+    struct stat one {
+    }, two{};
+    return ::fstatat(folder, path.c_str(), &one, 0) == 0 && ::fstatat(otherFolder, other.c_str(), &two, 0) == 0 &&
+           one.st_dev == two.st_dev && one.st_ino == two.st_ino;
 }
 
 /// The rest of an open file, or more than `maxBytes` of it when it is longer; nothing when a read fails, and errno
@@ -183,8 +176,9 @@ fs::path UnreachablePart(const fs::path& path) {
         return {};
     if (fs::is_symlink(path, unknown)) {
         try {
+            // A link into a folder that is there leads to a file not made yet, which a write makes there.
             const fs::path target = fs::absolute(Destination(path));
-            return WasSetAside(target) ? fs::path() : target;
+            return fs::is_directory(target.parent_path(), unknown) ? fs::path() : target;
         } catch (const fs::filesystem_error&) {
             return fs::absolute(path);
         }
@@ -194,13 +188,17 @@ fs::path UnreachablePart(const fs::path& path) {
 }
 
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
-    const std::optional<RegularFile> file = RegularFile::Open(path, maxBytes);
+    return ReadRegularFileIn(AT_FDCWD, path, maxBytes);
+}
+
+std::optional<std::string> ReadRegularFileIn(int folder, const fs::path& path, std::uintmax_t maxBytes) {
+    const std::optional<RegularFile> file = RegularFile::Open(path, maxBytes, folder);
     if (!file)
         return std::nullopt;
     return file->ReadAll();
 }
 
-std::optional<RegularFile> RegularFile::Open(const fs::path& path, std::uintmax_t maxBytes) {
+std::optional<RegularFile> RegularFile::Open(const fs::path& path, std::uintmax_t maxBytes, int folder) {
     const auto fail = [&] { throw UnreadableFile(path, std::generic_category().message(errno)); };
     const auto check = [&](const struct stat& status) {
         if (!S_ISREG(status.st_mode))
@@ -210,17 +208,22 @@ std::optional<RegularFile> RegularFile::Open(const fs::path& path, std::uintmax_
     };
     // Looked at before it is opened, since opening a FIFO waits for a writer and opening a device may act on it.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        if (errno != ENOENT)
+    if (::fstatat(folder, path.c_str(), &status, 0) != 0) {
+        // A link into what is no folder is one into a folder that is not there.
+        const int error = errno;
+        std::error_code unknown;
+        if (error != ENOENT && (error != ENOTDIR || !fs::is_symlink(path, unknown))) {
+            errno = error;
             fail();
-        if (const fs::path unreachable = UnreachablePart(path); !unreachable.empty())
+        }
+        if (const fs::path unreachable = folder == AT_FDCWD ? UnreachablePart(path) : fs::path(); !unreachable.empty())
             throw UnreadableFile(path,
                                  fmt::format("{}: {}", unreachable.string(), std::generic_category().message(ENOENT)),
                                  unreachable);
         return std::nullopt;
     }
     check(status);
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int descriptor = ::openat(folder, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0)
         fail();
     RegularFile file(path, descriptor, 0, maxBytes);
@@ -270,17 +273,22 @@ std::string RegularFile::ReadAll() const {
 }
 
 void AppendToFile(const fs::path& path, std::string_view text) {
+    AppendToFileIn(AT_FDCWD, path, text);
+}
+
+void AppendToFileIn(int folder, const fs::path& path, std::string_view text) {
     const auto refuseAnythingElse = [&](const struct stat& status) {
         if (!S_ISREG(status.st_mode))
             throw UnreadableFile(path, "not a regular file");
     };
     // Looked at first, as a file to read is: opening a FIFO or a device to write may wait or act on it.
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0)
+    if (::fstatat(folder, path.c_str(), &status, 0) == 0)
         refuseAnythingElse(status);
     else if (errno != ENOENT)
         throw UnreadableFile(path, std::generic_category().message(errno));
-    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    const int file =
+        ::openat(folder, path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (file < 0)
         ThrowLastError(path);
     const ScopeExit close([&] { ::close(file); });
@@ -295,20 +303,31 @@ std::string WriteFileDurably(const fs::path& link, std::string_view content, con
     const fs::path folder = fs::absolute(path).parent_path();
     if (path == link)
         fs::create_directories(folder);
-    const fs::path pending = PendingPath(path);
-    const ScopeExit tidy([&] { ::unlink(pending.c_str()); });
-    WriteAndSync(pending, content);
+    const int open = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (open < 0)
+        ThrowLastError(folder);
+    const ScopeExit close([&] { ::close(open); });
+    return WriteFileDurablyIn(open, path.filename(), content, backup);
+}
+
+std::string WriteFileDurablyIn(int folder, const fs::path& name, std::string_view content, const fs::path& backup) {
+    const fs::path pending = PendingPath(name, folder);
+    const ScopeExit tidy([&] { ::unlinkat(folder, pending.c_str(), 0); });
+    WriteAndSync(pending, content, folder);
     std::string backupFailure;
-    if (!backup.empty() && fs::exists(path)) {
+    struct stat old {};
+    if (!backup.empty() && ::fstatat(folder, name.c_str(), &old, 0) == 0) {
         try {
-            if (const fs::path kept = Destination(backup); fs::weakly_canonical(kept) != fs::weakly_canonical(path))
-                BackUp(path, kept);
+            if (const fs::path kept = Destination(backup); !IsSameFile(folder, name, AT_FDCWD, kept))
+                BackUp(name, kept, folder);
         } catch (const std::system_error& error) {
             backupFailure = error.code().message();
         }
     }
-    fs::rename(pending, path);
-    SyncFolder(folder);
+    if (::renameat(folder, pending.c_str(), folder, name.c_str()) != 0)
+        ThrowLastError(name);
+    // Makes the rename durable. Some file systems cannot, and the content is safe by then anyway.
+    ::fsync(folder);
     return backupFailure;
 }
 

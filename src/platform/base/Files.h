@@ -25,10 +25,10 @@ public:
     std::filesystem::path Unreachable;
 };
 
-/// What keeps a file that is not there from being reached: the end of its chain of links, when it is a link that
-/// leads nowhere, or the folder that would hold it, when that is not there (a disk or a shared folder that is away).
-/// Empty when the file is there, or when it is missing alone: a plain file in a folder that is there, or a linked one
-/// that was set aside as damaged (SetAsideAsDamaged) where the link leads.
+/// What keeps a file that is not there from being reached: the end of its chain of links, when it is a link into a
+/// folder that is not there (or is no folder), or the folder that would hold it, when that is not there (a disk or a
+/// shared folder that is away). Empty when the file is there, or when it is missing alone: in a folder that is there,
+/// also at the end of a link, where a write makes it.
 std::filesystem::path UnreachablePart(const std::filesystem::path& path);
 
 /// The whole of a regular file of at most `maxBytes`, or nothing when there is no file at that path. Throws
@@ -36,12 +36,22 @@ std::filesystem::path UnreachablePart(const std::filesystem::path& path);
 /// FIFO or a device is never read. A link that leads nowhere is a file that cannot be reached, not a missing one: it
 /// may lead to a disk that is not there yet.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+/// As ReadRegularFile, with the path taken from a folder open as a descriptor, whatever path names that folder now.
+std::optional<std::string> ReadRegularFileIn(int folder, const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+/// Where a file is written: the end of its chain of links, so that a linked file stays linked. A link that leads
+/// nowhere yet is followed too. Throws std::filesystem::filesystem_error for a chain of too many links.
+std::filesystem::path Destination(std::filesystem::path path);
 
 /// A regular file of at most a given size, open for reading in parts, as ReadRegularFile reads it whole.
 class RegularFile {
 public:
     /// Nothing when there is no file at that path; throws UnreadableFile as ReadRegularFile does.
-    static std::optional<RegularFile> Open(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    /// A relative path is taken from `folder`, a descriptor, when it is given.
+    static std::optional<RegularFile> Open(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                           int folder = CurrentFolder);
+    /// Stands for the working folder where a descriptor of a folder is asked for (AT_FDCWD).
+    static constexpr int CurrentFolder = -100;
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&&) = delete;
     ~RegularFile();
@@ -66,6 +76,8 @@ private:
 /// Adds the text at the end of a regular file, making it if it is not there, without waiting on what lies at the path.
 /// Throws UnreadableFile for anything else there, and std::system_error when it cannot be written.
 void AppendToFile(const std::filesystem::path& path, std::string_view text);
+/// As AppendToFile, with the path taken from a folder open as a descriptor.
+void AppendToFileIn(int folder, const std::filesystem::path& path, std::string_view text);
 
 /// Replaces a file so that a crash or a power cut at any moment leaves either the old content or the new, making its
 /// folder if need be. A link is followed, and the file that it leads to replaced; its folder is never made, for a
@@ -75,6 +87,11 @@ void AppendToFile(const std::filesystem::path& path, std::string_view text);
 /// std::system_error or std::filesystem::filesystem_error, and then the old file is untouched.
 std::string WriteFileDurably(const std::filesystem::path& path, std::string_view content,
                              const std::filesystem::path& backup = {});
+/// As WriteFileDurably, for the file of that name in a folder open as a descriptor: it is made and replaced in that
+/// folder, whatever path names it by then, and a link at that name is replaced rather than followed. The backup is a
+/// path.
+std::string WriteFileDurablyIn(int folder, const std::filesystem::path& name, std::string_view content,
+                               const std::filesystem::path& backup = {});
 
 /// Renames a file to the first free "<name>.damaged-N" beside it, and gives that path. A link is followed, and the file
 /// that it leads to renamed, so that the link stays and a new file written to it lands where the old one was. Throws

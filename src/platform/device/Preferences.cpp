@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <set>
+#include <system_error>
 
 namespace zephyrant {
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view FileName = "preferences.json";
+constexpr std::string_view FileName = ProfileLock::SaveFile;
 constexpr std::string_view BackupName = "preferences.backup.json";
 /// Bytes. A save takes a few KiB; anything near this is not one.
 constexpr std::uintmax_t MaxFileBytes = 4 << 20;
@@ -210,7 +211,7 @@ Preferences::Preferences()
     : lock_(Service<ProfileLock>()), holdsProfile_(lock_.IsHeld()),
       flushing_(Application::Current().Flushing.Subscribe([this] { Flush(); })) {
     if (Load(ProfilePath(FileName))) {
-        stored_ = values_;
+        stored_ = seen_ = values_;
         return;
     }
     if (!readFailure_.empty())
@@ -220,7 +221,7 @@ Preferences::Preferences()
     std::vector<Form> forms;
     if (auto backup = ReadBackupFile(&dropped_, &forms, &isBackupDamaged)) {
         Log::Warning("The preferences have been restored from {}", BackupName);
-        values_ = std::move(*backup);
+        values_ = seen_ = std::move(*backup);
         KeepForms(std::move(forms));
         isFromBackup_ = isDirty_ = true;
     } else if (isBackupDamaged && holdsProfile_) {
@@ -265,8 +266,12 @@ void Preferences::DeleteKey(std::string_view key) {
 
 bool Preferences::Flush(Backup backup) {
     keepsOld_ |= backup == Backup::KeepsOld;
-    if (!holdsProfile_ && lock_.Hold())
+    // Checked at every flush: the folders that the paths name now may be others than those locked, and the file there
+    // may have been replaced since this run read or wrote it.
+    if (lock_.Hold())
         TakeOver();
+    else if (std::exchange(holdsProfile_, false))
+        LoseHold();
     if (!isDirty_) {
         // Nothing differs from the file, so it is not replaced.
         keepsOld_ = false;
@@ -289,14 +294,18 @@ bool Preferences::Flush(Backup backup) {
             throw std::length_error(
                 fmt::format("it would be {} bytes, and no more than {} are read", text.size(), MaxFileBytes));
         }
+        if (lock_.SaveFolder() < 0)
+            throw std::system_error(ENOENT, std::generic_category(), "the folder of the save");
         const bool backsUp = keepsOld_ && MayReplaceBackup();
-        const std::string backupFailure =
-            WriteFileDurably(ProfilePath(FileName), text, backsUp ? ProfilePath(BackupName) : fs::path());
+        // Into the folder that this run has locked, whatever path names it by now.
+        const std::string backupFailure = WriteFileDurablyIn(lock_.SaveFolder(), lock_.SaveName(), text,
+                                                             backsUp ? ProfilePath(BackupName) : fs::path());
         if (!backupFailure.empty() && !std::exchange(hasToldOfBackup_, true)) {
             Log::Warning("The backup cannot be replaced, so it is left as it is: {}", backupFailure);
             BackupUnwritable.Raise(backupFailure);
         }
-        stored_ = values_;
+        stored_ = seen_ = values_;
+        seenText_ = text;
         isDirty_ = keepsOld_ = false;
         toldFailure_.clear();
     } catch (const std::exception& error) {
@@ -355,8 +364,9 @@ void Preferences::SetAsideFor(Values values) {
     else if (fs::exists(file, unreadable)) {
         mayWrite_ &= SetAside(file);
         stored_.clear();
+        seenText_.reset();
     }
-    values_ = std::move(values);
+    values_ = seen_ = std::move(values);
     isDirty_ = true;
 }
 
@@ -410,8 +420,7 @@ bool Preferences::Load(const fs::path& file) {
         LeaveUnread(error, "cannot be read");
         return false;
     }
-    if (!holdsProfile_)
-        readText_ = text;
+    seenText_ = text;
     if (!text)
         return false;
     if (auto values = Parse(*text, &dropped_)) {
@@ -420,9 +429,10 @@ bool Preferences::Load(const fs::path& file) {
         return true;
     }
     wasDamaged_ = true;
-    if (holdsProfile_)
+    if (holdsProfile_) {
         mayWrite_ &= SetAside(file);
-    else
+        seenText_.reset();
+    } else
         // The other game may replace it before this one holds the profile.
         setsAsideOnceHeld_ = true;
     return false;
@@ -436,39 +446,58 @@ void Preferences::LeaveUnread(const UnreadableFile& error, std::string_view cann
     mayWrite_ = false;
 }
 
-void Preferences::TakeOver() {
-    holdsProfile_ = true;
-    if (!mayWrite_)
-        return;
-    const fs::path file = ProfilePath(FileName);
+void Preferences::LoseHold() {
+    // What this run wrote may lie in a folder that the path does not name any longer; unless the file there now holds
+    // the same values, they are not saved, and the next flush fails and says so.
     std::optional<std::string> text;
     try {
-        text = ReadRegularFile(file, MaxFileBytes);
+        text = ReadRegularFile(ProfilePath(FileName), MaxFileBytes);
+    } catch (const UnreadableFile&) {
+        isDirty_ = true;
+        return;
+    }
+    if (text == seenText_)
+        return;
+    const auto onDisk = text ? Parse(*text) : std::nullopt;
+    isDirty_ |= !onDisk || *onDisk != values_;
+}
+
+void Preferences::TakeOver() {
+    holdsProfile_ = true;
+    // Out of reach, the flush fails and says so.
+    if (!mayWrite_ || lock_.SaveFolder() < 0)
+        return;
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFileIn(lock_.SaveFolder(), lock_.SaveName(), MaxFileBytes);
     } catch (const UnreadableFile& error) {
         LeaveUnread(error, "cannot be read any longer");
         return;
     }
-    const bool isAsRead = text == readText_;
-    readText_.reset();
-    if (isAsRead && text && setsAsideOnceHeld_) {
-        mayWrite_ &= SetAside(file);
-        stored_.clear();
-        isDirty_ = true;
-    }
-    // Where the file is gone, nothing on the disk can be lost by writing this run's values.
-    if (isAsRead || !text)
+    // The same bytes are the same file, wherever they came from; a time stamp would tell a copy from it.
+    const bool isAsSeen = text == seenText_;
+    const bool setsAside = std::exchange(setsAsideOnceHeld_, false);
+    if (isAsSeen && !(text && setsAside))
         return;
-    auto onDisk = Parse(*text);
-    if (!onDisk) {
-        mayWrite_ &= SetAside(file);
+    if (isAsSeen || (text && !Parse(*text))) {
+        mayWrite_ &= SetAside(ProfilePath(FileName));
         stored_.clear();
+        seenText_.reset();
         isDirty_ = true;
         return;
     }
-    KeepForms(FormsOf(*text, *onDisk));
-    Log::Warning(
-        "Another game has saved since this one started; its values are kept where this one did not change them");
-    const Values read = std::exchange(stored_, std::move(*onDisk));
+    seenText_ = text;
+    if (!text) {
+        // Gone, with its folder perhaps: nothing on the disk can be lost by writing this run's values, all of them.
+        stored_.clear();
+        isDirty_ = true;
+        return;
+    }
+    stored_ = *Parse(*text);
+    KeepForms(FormsOf(*text, stored_));
+    Log::Warning("The save has been written by another game or replaced since this one read it; its values are kept "
+                 "where this one did not change them");
+    const Values read = std::exchange(seen_, stored_);
     const Values ours = std::exchange(values_, WithChanges(stored_, read, values_));
     Backup keeps = Backup::Stays;
     ChangedElsewhere.Raise(read, ours, keeps);

@@ -20,11 +20,12 @@ class UnreadableFile;
 ///
 /// A damaged file is set aside and the backup is read instead, as it is when the file is missing. One that cannot be
 /// read at all, or reached (a link into a folder that is away), is left where and as it is, and nothing is written in
-/// that run. Nothing is written either while the run does not hold the profile (ProfileLock): every flush tries to take
-/// it, and one that does reads the file again and writes this run's changes over what another game may have saved
-/// since. A backup that cannot be read is never written over either. A value of a kind the store does not hold is
-/// dropped alone. What the backup holds is for the caller of Flush to say: the store has no notion of which of its
-/// values are worth keeping.
+/// that run. Nothing is written either while the run does not hold the profile (ProfileLock): every flush checks that
+/// it holds what the profile's path names now, or tries to take it; and where the file there is not the one that this
+/// run last read or wrote (the same bytes), it reads it again and writes only this run's changes over what another
+/// game, or anything else, has put there since. A backup that cannot be read is never written over either. A value of a
+/// kind the store does not hold is dropped alone. What the backup holds is for the caller of Flush to say: the store
+/// has no notion of which of its values are worth keeping.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -97,8 +98,9 @@ public:
     /// What keeps the file from being reached now: where a link leads, or the folder, that is not there; or nothing.
     std::filesystem::path UnreachableNow() const;
     Event<> FlushFailed;
-    /// Raised when this run takes the profile over and finds that another game has saved since this run read the
-    /// file, with the values read then and this run's values just before. By then Stored() is what the file holds
+    /// Raised when a flush finds that the file is not the one that this run last read or wrote (another game saved
+    /// since, or it was replaced from outside, or the profile's path names another folder now), with the values that
+    /// this run had seen (Seen() until then) and this run's values just before. By then Stored() is what the file holds
     /// now, and All() is that with every value this run set or deleted since; a subscriber may change All() before it
     /// is written, and say whether the file it replaces becomes the backup (Stays unless it says so).
     Event<const Values&, const Values&, Backup&> ChangedElsewhere;
@@ -117,6 +119,8 @@ public:
     const Values& All() const { return values_; }
     /// The values that the file holds now: as read at start-up, or when the profile was taken over, or last flushed.
     const Values& Stored() const { return stored_; }
+    /// The values that this run loaded, or last took over or flushed: the backup's, when the newest file gave none.
+    const Values& Seen() const { return seen_; }
     /// The backup's values; nothing when there is none, or it is damaged or cannot be read.
     std::optional<Values> ReadBackup(Keys* dropped = nullptr);
     /// For a file whose values are sound but not what they should be: sets it aside as a damaged one is, and takes
@@ -131,8 +135,11 @@ private:
     void LeaveUnread(const UnreadableFile& error, std::string_view cannot);
     /// Keeps the forms of the values that were read from this text (see Form).
     void KeepForms(std::vector<Form> forms);
-    /// Once the profile is this run's after it started without it: takes in what another game has saved since.
+    /// At every flush of a run that holds the profile: where the file is not the one that it last read or wrote, takes
+    /// in what is there now.
     void TakeOver();
+    /// At the first flush that finds the profile held by another game after this run held it.
+    void LoseHold();
     /// Whether the flush may replace the backup: it is missing, or a file that can be read. Says why not, once.
     bool MayReplaceBackup();
 
@@ -155,8 +162,11 @@ private:
     bool mayWrite_ = true;
     ProfileLock& lock_;
     bool holdsProfile_;
-    /// The file as read at start-up by a run that did not hold the profile, to tell whether another game wrote it.
-    std::optional<std::string> readText_;
+    /// The file's bytes as this run last read or wrote them; nothing for no file. A flush writes over nothing else.
+    std::optional<std::string> seenText_;
+    /// The values that this run's changes start from: as read at start-up (from the backup when that was taken), as
+    /// taken up in place of a damaged file, or last flushed or taken over.
+    Values seen_;
     /// The file was to be set aside while another game held the profile: it is once this run holds it, unless it
     /// has been replaced by then.
     bool setsAsideOnceHeld_ = false;

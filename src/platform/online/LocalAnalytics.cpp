@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace zephyrant {
 namespace {
 
@@ -32,15 +35,16 @@ void LocalAnalytics::CustomEvent(const std::string& name, const AnalyticsData& d
 
 void LocalAnalytics::Append(const std::string& line) {
     const std::filesystem::path path = ProfilePath("analytics.jsonl");
+    // In the folder that the lock holds, whatever path names it by now.
+    const int folder = Service<ProfileLock>().Folder();
     std::string failure;
     try {
-        std::error_code notAFile;
-        const std::uintmax_t size = std::filesystem::file_size(path, notAFile);
-        if (notAFile)
-            std::filesystem::create_directories(path.parent_path());
-        else if (size + line.size() > MaxFileBytes)
-            std::filesystem::rename(path, ProfilePath("analytics.old.jsonl"));
-        AppendToFile(path, line);
+        struct stat status {};
+        if (::fstatat(folder, "analytics.jsonl", &status, 0) == 0 &&
+            static_cast<std::uintmax_t>(status.st_size) + line.size() > MaxFileBytes &&
+            ::renameat(folder, "analytics.jsonl", folder, "analytics.old.jsonl") != 0)
+            throw std::system_error(errno, std::generic_category());
+        AppendToFileIn(folder, "analytics.jsonl", line);
     } catch (const UnreadableFile& error) {
         failure = error.Reason;
     } catch (const std::system_error& error) {

@@ -139,7 +139,9 @@ void LocalGamesService::Save() {
         return;
     const nlohmann::json record{{"unlocked", unlocked_}, {"steps", steps_}, {"scores", scores_}};
     try {
-        WriteFileDurably(ProfilePath(FileName), record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        // Into the folder that the lock holds, whatever path names it by now.
+        WriteFileDurablyIn(Service<ProfileLock>().Folder(), FileName,
+                           record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         hasChanged_ = false;
         readSteps_ = steps_;
     } catch (const std::system_error& error) {

@@ -53,7 +53,10 @@ protected:
         return SecondProcess(
             [this] { Stop(); },
             [this, told = std::make_shared<Told>()](const std::string& command) {
-                if (command == "start") {
+                if (command.starts_with("start")) {
+                    // "start in FOLDER": on another profile.
+                    if (const std::size_t in = command.find(" in "); in != std::string::npos)
+                        Options.ProfileFolder = command.substr(in + 4);
                     Restart();
                     told->Was = false;
                     told->Watch = Store().FlushFailed.Subscribe([told = told.get()] { told->Was = true; });
@@ -392,7 +395,11 @@ TEST_F(PreferencesStore, ASaveBehindALinkThatLeadsNowhereIsLeftAsItIsAndNothingI
     const fs::path away = Options.ProfileFolder / "share.away";
     const Case cases[] = {
         {"the link's folder away", [&] { fs::rename(share, away); }},
-        {"the file that the link leads to away", [&] { fs::rename(share / "save.json", away); }},
+        {"a file where the link's folder was",
+         [&] {
+             fs::rename(share, away);
+             std::ofstream(share) << "a file";
+         }},
         {"the folder of a chain of links away",
          [&] {
              fs::remove(File());
@@ -425,10 +432,9 @@ TEST_F(PreferencesStore, ASaveBehindALinkThatLeadsNowhereIsLeftAsItIsAndNothingI
         EXPECT_EQ(ReadFile(Options.ProfileFolder / "preferences.backup.json"), backup);
 
         // Back: the newest is read where it was.
-        if (!fs::exists(share))
-            fs::rename(away, share);
-        else
-            fs::rename(away, share / "save.json");
+        if (fs::is_regular_file(share))
+            fs::remove(share);
+        fs::rename(away, share);
         Restart();
         EXPECT_TRUE(Store().ReadFailure().empty());
         EXPECT_EQ(Store().GetInt("Saved"), 800);
@@ -439,6 +445,24 @@ TEST_F(PreferencesStore, ASaveBehindALinkThatLeadsNowhereIsLeftAsItIsAndNothingI
             fs::remove(made);
         Restart();
     }
+}
+
+// A save linked into a synced folder before its first save: every start said that it could not be read and nothing
+// would be saved, and none was ever made. A link into a folder that is there is a save not made yet.
+TEST_F(PreferencesStore, ASaveLinkedIntoAFolderThatHoldsNoFileYetIsMadeThroughTheLink) {
+    namespace fs = std::filesystem;
+    const fs::path cloud = Options.ProfileFolder / "cloud";
+    Stop();
+    fs::create_directory(cloud);
+    fs::create_symlink("cloud/save.json", File());
+    Restart();
+    EXPECT_TRUE(Store().ReadFailure().empty());
+    EXPECT_TRUE(Store().Unreachable().empty());
+    Save(1);
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_THAT(ReadFile(cloud / "save.json").value_or(""), HasSubstr("\"Saved\": 1"));
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 1);
 }
 
 // The share of the backup away: the newest is saved without a new backup, and nothing is made where the share was.
@@ -735,6 +759,142 @@ TEST_F(PreferencesStore, NothingLyingInTheProfileLeavesTwoGamesOnItUnlocked) {
         EXPECT_EQ(second.Run("quit"), "not written, told");
         EXPECT_EQ(ReadFile(File()), before);
     }
+}
+
+// A game holds the profile while what its path names changes: the folder is removed, renamed or replaced by a copy, or,
+// where the profile is a link, the link is turned to another folder that holds a save. The holder's next write made the
+// folder again (or wrote into the copy) under its old lock: a game that had waited for the profile then took the old
+// lock, a game started then locked the new folder, and all three wrote one file. Now every write locks what the path
+// names now, and reads the file there again unless it holds the bytes that this game last read or wrote.
+TEST_F(PreferencesStore, AGameLocksWhatTheProfilesPathNamesNowAtEveryWrite) {
+    namespace fs = std::filesystem;
+    const fs::path profile = Options.ProfileFolder;
+    const fs::path real = profile.string() + ".real";
+    const fs::path other = profile.string() + ".other";
+    struct Row {
+        const char* What;
+        bool IsLinked;
+        /// Whether the file there is another one then, which is read again.
+        bool IsAnother;
+        std::function<void()> Make;
+    };
+    const Row rows[] = {
+        {"the folder removed", false, false, [&] { fs::remove_all(profile); }},
+        {"the folder renamed", false, false, [&] { fs::rename(profile, other); }},
+        {"the folder replaced by a copy", false, false,
+         [&] {
+             fs::rename(profile, other);
+             fs::copy(other, profile, fs::copy_options::recursive);
+         }},
+        {"the folder replaced by one with another save", false, true,
+         [&] {
+             fs::rename(profile, other);
+             fs::create_directory(profile);
+             std::ofstream(File()) << R"({"Saved": 3000, "Theirs": 1})";
+         }},
+        {"a linked folder turned to another", true, true,
+         [&] {
+             fs::create_directory(other);
+             std::ofstream(other / "preferences.json") << R"({"Saved": 3000, "Theirs": 1})";
+             fs::remove(profile);
+             fs::create_directory_symlink(other, profile);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        Stop();
+        for (const fs::path& folder : {profile, real, other})
+            fs::remove_all(folder);
+        if (row.IsLinked)
+            fs::create_directory(real), fs::create_directory_symlink(real, profile);
+        else
+            fs::create_directory(profile);
+        Restart();
+        int timesChanged = 0;
+        Subscription watch =
+            Store().ChangedElsewhere.Subscribe([&](const auto&, const auto&, auto&) { ++timesChanged; });
+        Save(700);
+        SecondProcess waiting = SecondGame();
+        EXPECT_EQ(waiting.Run("start"), "read 700, in use elsewhere");
+        row.Make();
+
+        Save(800);
+        EXPECT_EQ(timesChanged, row.IsAnother ? 1 : 0) << "the file there is read again when it is another";
+        EXPECT_EQ(Store().GetInt("Theirs"), row.IsAnother ? 1 : 0);
+        EXPECT_EQ(waiting.Run("flush 2"), "not written, told") << "the old folder is no profile any longer";
+        SecondProcess second = SecondGame();
+        EXPECT_EQ(second.Run("start"), "read 800, in use elsewhere");
+        EXPECT_EQ(second.Run("flush 5000"), "not written, told");
+        EXPECT_THAT(ReadFile(File()).value_or(""), HasSubstr("800"));
+        watch.Dispose();
+        App().Quit();
+        Stop();
+        EXPECT_EQ(second.Run("flush 5000"), "written");
+        EXPECT_EQ(waiting.Run("flush 2"), "not written, told");
+        EXPECT_EQ(second.Run("quit"), "written");
+        EXPECT_EQ(waiting.Run("quit"), "written") << "once the other has quit";
+        Restart();
+        EXPECT_EQ(Store().GetInt("Saved"), 2);
+    }
+    Stop();
+    for (const fs::path& folder : {profile, real, other})
+        fs::remove_all(folder);
+    fs::create_directory(profile);
+    Restart();
+}
+
+// The profile folder replaced while a game ran, and the new one taken by another game: the first game's last save lay
+// in a folder that the path no longer names, yet its next flush, with nothing changed since, said nothing.
+TEST_F(PreferencesStore, AGameWhoseProfileWasTakenFromItSaysThatWhatItSavedIsNotThere) {
+    namespace fs = std::filesystem;
+    const fs::path profile = Options.ProfileFolder;
+    const fs::path other = profile.string() + ".other";
+    Save(700);
+    fs::rename(profile, other);
+    fs::create_directory(profile);
+    std::ofstream(File()) << R"({"Saved": 3000})";
+    SecondProcess second = SecondGame();
+    EXPECT_EQ(second.Run("start"), "read 3000, its own");
+    bool wasTold = false;
+    const Subscription watch = Store().FlushFailed.Subscribe([&] { wasTold = true; });
+    EXPECT_FALSE(Store().Flush());
+    EXPECT_TRUE(wasTold);
+    EXPECT_TRUE(Store().IsInUseElsewhere());
+    EXPECT_THAT(ReadFile(File()).value_or(""), HasSubstr("3000"));
+    EXPECT_EQ(second.Run("quit"), "written");
+    Stop();
+    fs::remove_all(other);
+}
+
+// One save reached from two profiles: the second's preferences.json links to the first's. Each game locked only its own
+// folder, and both wrote the one file. The folder where the save really lives is locked too.
+TEST_F(PreferencesStore, OneSaveReachedFromTwoProfilesHasOneWriter) {
+    namespace fs = std::filesystem;
+    const fs::path profile = Options.ProfileFolder;
+    const fs::path another = profile.string() + ".another";
+    fs::create_directory(another);
+    fs::create_symlink(File(), another / "preferences.json");
+    Save(700);
+    {
+        SecondProcess second = SecondGame();
+        EXPECT_EQ(second.Run("start in " + another.string()), "read 700, in use elsewhere");
+        EXPECT_EQ(second.Run("flush 5700"), "not written, told");
+        EXPECT_THAT(ReadFile(File()).value_or(""), HasSubstr("700"));
+        Stop();
+        EXPECT_EQ(second.Run("flush 5700"), "written");
+        // Now the other way round: the game on the first profile waits for the one on the second.
+        Restart();
+        EXPECT_TRUE(Store().IsInUseElsewhere());
+        Store().SetInt("Saved", 1);
+        EXPECT_FALSE(Store().Flush());
+        EXPECT_TRUE(fs::is_symlink(another / "preferences.json"));
+        EXPECT_THAT(ReadFile(File()).value_or(""), HasSubstr("5700"));
+        EXPECT_EQ(second.Run("quit"), "written");
+    }
+    EXPECT_TRUE(Store().Flush());
+    Restart();
+    EXPECT_EQ(Store().GetInt("Saved"), 1);
+    fs::remove_all(another);
 }
 
 TEST_F(PreferencesStore, AGameOnAFileSystemThatRefusesLocksWritesNothingAndSaysWhy) {
