@@ -195,10 +195,8 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
     for (int point = 0; point < 1000; ++point)
         manyPoints += fmt::format(" {},{}", point * 6, -8 * (point % 2) - 8);
     // One outline of as many points as it may have, which costs only a line wherever it is placed.
-    std::string outline = "0,0;4,0";
-    for (int point = 2; point < 1000; ++point)
-        outline += fmt::format(";{},{}", 4 - point * 0.004, 0.5 + 0.1 * (point % 2));
-    WriteData("templates/Test/Outline.xml", "<Object template='Terrain/Ground'><Shape Points='" + outline + "'/></Object>");
+    WriteData("templates/Test/Outline.xml",
+              "<Object template='Terrain/Ground'><Shape Points='" + LongestOutline() + "'/></Object>");
     std::string outlines;
     for (int copy = 0; copy < 21; ++copy)
         outlines += "<Object template='Test/Outline'/>";
