@@ -11,9 +11,8 @@ namespace {
 
 void Extend(ObjectDefinition& object, const DataNode& element);
 
-/// The points that an attribute gives its component, when its field is a list of them.
-std::size_t PointsOf(const ComponentDefinition& component, const DataAttribute& attribute) {
-    const FieldInfo* field = component.Type->FindField(attribute.Name);
+/// The points that an attribute gives its field, when the field is a list of them.
+std::size_t PointsOf(const FieldInfo* field, const DataAttribute& attribute) {
     return field && field->Type == typeid(std::vector<Vec2>) ? Split(attribute.Value, ";").size() : 0;
 }
 
@@ -28,10 +27,10 @@ void SetField(ObjectDefinition& owner, ComponentDefinition& component, DataAttri
         std::erase_if(component.Fields.Attributes, [&](const DataAttribute& old) {
             if (old.Name != attribute.Name)
                 return false;
-            owner.PointCount -= PointsOf(component, old);
+            owner.PointCount -= PointsOf(field, old);
             return true;
         });
-    owner.PointCount += PointsOf(component, attribute);
+    owner.PointCount += PointsOf(field, attribute);
     component.Fields.Attributes.push_back(std::move(attribute));
 }
 
