@@ -194,6 +194,13 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
     std::string manyPoints = "0,0";
     for (int point = 0; point < 1000; ++point)
         manyPoints += fmt::format(" {},{}", point * 6, -8 * (point % 2) - 8);
+    // One outline of as many points as it may have, which costs only a line wherever it is placed.
+    WriteData("templates/Test/Outline.xml",
+              "<Object template='Terrain/Ground'><Shape Points='" + LongestOutline() + "'/></Object>");
+    std::string outlines;
+    for (int copy = 0; copy < 21; ++copy)
+        outlines += "<Object template='Test/Outline'/>";
+    WriteData("templates/Test/Outlines.xml", "<Object>" + outlines + "</Object>");
     WriteTemplateChain("Chain", 100, 1);
     WriteTemplateChain("Twice", 15, 2);
     const auto hero = level.rfind("<object", level.find(R"(type="Hero")"));
@@ -223,6 +230,12 @@ TEST_F(SceneFlow, ALevelThatCannotBeLoadedIsRefusedAndThePlayerStays) {
          adding(R"(<object type="Terrain/Ground" x="{}" y="2000"><polygon points=")" + manyPoints + R"("/></object>)",
                 1),
          "points: the outline has 1001 points, more than the 1000 that an outline may have"},
+        {"an outline of many points placed many times", "levels/Spaceship.tmx",
+         adding(R"(<object type="Test/Outline" x="{}" y="1000"><point/></object>)", 21),
+         "\"Spaceship\" gives its outlines and paths more than 20000 points"},
+        {"a template holding many outlines of many points", "levels/Spaceship.tmx",
+         adding(R"(<object type="Test/Outlines" x="{}" y="1000"><point/></object>)", 1),
+         "templates/Test/Outlines.xml:1: \"Outlines\" gives its outlines and paths more than 20000 points"},
         {"ground that crosses itself", "levels/Spaceship.tmx",
          adding(R"(<object type="Terrain/Ground" x="{}" y="2000"><polygon points="0,0 64,64 64,0 0,64"/></object>)", 1),
          "a PolygonCollider needs an outline that encloses an area and does not cross itself"},

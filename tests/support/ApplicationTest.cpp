@@ -1,5 +1,7 @@
 #include "support/ApplicationTest.h"
 
+#include "platform/base/DataLimits.h"
+
 #include <fstream>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -99,6 +101,14 @@ void ApplicationTest::WriteTemplateChain(std::string_view name, int length, int 
         WriteData(fmt::format("templates/{}/{}.xml", name, link), wrapped);
     }
     WriteData(fmt::format("templates/{}/{}.xml", name, length), "<Object/>");
+}
+
+std::string ApplicationTest::LongestOutline() {
+    std::string outline = "0,0;4,0";
+    for (std::size_t point = 2; point < MostOutlinePoints; ++point)
+        outline +=
+            fmt::format(";{},{}", 4 - static_cast<double>(point) * 0.004, 0.5 + 0.1 * static_cast<double>(point % 2));
+    return outline;
 }
 
 void ApplicationTest::RemoveData(std::string_view relativePath) {

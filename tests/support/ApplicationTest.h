@@ -33,6 +33,9 @@ protected:
     /// Templates that make templates: "<name>/0" to "<name>/<length>", each but the last holding `held` copies of the
     /// next within `nested` objects of its own, and all on one line.
     void WriteTemplateChain(std::string_view name, int length, int held, int nested = 0);
+    /// The points of an outline as long as one may be, as a `Points` field gives them: a comb four units wide and less
+    /// than one high, anticlockwise, that never crosses itself.
+    static std::string LongestOutline();
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);

@@ -43,6 +43,11 @@ inline constexpr std::size_t MostLevelObjects = 3'000;
 /// The most points of one outline, a Shape or a collider's, where the game ships 57: splitting one into convex pieces
 /// takes time by the square of its points.
 inline constexpr std::size_t MostOutlinePoints = 1'000;
+/// The most points of the outlines and paths that one scene or one template gives its objects in lists of points, those
+/// of every template within included, where the largest, a level, gives 71. An outline is split into pieces, dressed
+/// and made solid, so this bounds the work of one placed many times, which a level's own count of its map does not see:
+/// 2,800 copies of a template of 1,000 points took 19 s and 570 MB to enter.
+inline constexpr std::size_t MostScenePoints = 20'000;
 /// The most points of all the outlines of a level's map together, where the largest holds 433: its ground is dressed by
 /// a theme in time by the square of its points.
 inline constexpr std::size_t MostLevelPoints = 10'000;

@@ -11,15 +11,26 @@ namespace {
 
 void Extend(ObjectDefinition& object, const DataNode& element);
 
-void SetField(ComponentDefinition& component, DataAttribute attribute) {
+/// The points that an attribute gives its field, when the field is a list of them.
+std::size_t PointsOf(const FieldInfo* field, const DataAttribute& attribute) {
+    return field && field->Type == typeid(std::vector<Vec2>) ? Split(attribute.Value, ";").size() : 0;
+}
+
+/// Sets a field of one of the owner's components, and counts the points that it gives in place of those it had.
+void SetField(ObjectDefinition& owner, ComponentDefinition& component, DataAttribute attribute) {
     if (attribute.Name == "enabled") {
         component.IsEnabled = attribute.As<bool>();
         return;
     }
     const FieldInfo* field = component.Type->FindField(attribute.Name);
     if (!field || !field->Operations->Accumulates)
-        std::erase_if(component.Fields.Attributes,
-                      [&](const DataAttribute& old) { return old.Name == attribute.Name; });
+        std::erase_if(component.Fields.Attributes, [&](const DataAttribute& old) {
+            if (old.Name != attribute.Name)
+                return false;
+            owner.PointCount -= PointsOf(field, old);
+            return true;
+        });
+    owner.PointCount += PointsOf(field, attribute);
     component.Fields.Attributes.push_back(std::move(attribute));
 }
 
@@ -56,21 +67,35 @@ ObjectDefinition& Descend(ObjectDefinition& object, std::span<const std::string_
     return Descend(*child, names.subspan(1), where, path);
 }
 
+/// What an object makes, which the objects above it add up.
+struct Made {
+    std::size_t Objects = 0;
+    std::size_t Points = 0;
+};
+
+Made MadeBy(const ObjectDefinition& object) {
+    return {object.ObjectCount, object.PointCount};
+}
+
 /// What the objects above one that has changed make now: `path` runs from the top down to its parent, and `before` is
 /// what it made before.
-void Regrow(std::span<ObjectDefinition* const> path, const ObjectDefinition& changed, std::size_t before) {
+void Regrow(std::span<ObjectDefinition* const> path, const ObjectDefinition& changed, Made before) {
     int depth = changed.Depth;
     for (auto above = path.rbegin(); above != path.rend(); ++above) {
-        (*above)->ObjectCount = (*above)->ObjectCount - before + changed.ObjectCount;
+        (*above)->ObjectCount = (*above)->ObjectCount - before.Objects + changed.ObjectCount;
+        (*above)->PointCount = (*above)->PointCount - before.Points + changed.PointCount;
         (*above)->Depth = std::max((*above)->Depth, ++depth);
     }
 }
 
-/// Refuses an object that makes more objects, or nests them deeper, than the game takes from one scene or template.
+/// Refuses an object that makes more objects or points, or nests objects deeper, than the game takes from one scene or
+/// template.
 void RequireWithinBounds(const ObjectDefinition& object, const SourceLocation& where) {
     const std::string called = object.Name.empty() ? "an object" : fmt::format("\"{}\"", object.Name);
     if (object.ObjectCount > MostObjects)
         where.Fail(fmt::format("{} makes more than {} objects", called, MostObjects));
+    if (object.PointCount > MostScenePoints)
+        where.Fail(fmt::format("{} gives its outlines and paths more than {} points", called, MostScenePoints));
     if (object.Depth > DeepestObjects)
         where.Fail(fmt::format("{} nests objects more than {} deep", called, DeepestObjects));
 }
@@ -107,8 +132,12 @@ void ApplyShorthand(ObjectDefinition& object, DataAttribute attribute) {
         SetOwnAttribute(Descend(object, path, attribute.Where), attribute);
         return;
     }
-    ObjectDefinition& owner = Descend(object, path.first(path.size() - 1), attribute.Where);
-    SetField(ComponentOf(owner, path.back(), 0, attribute.Where), attribute);
+    // The objects from this one down to the parent of the owner.
+    std::vector<ObjectDefinition*> above;
+    ObjectDefinition& owner = Descend(object, path.first(path.size() - 1), attribute.Where, &above);
+    const Made before = MadeBy(owner);
+    SetField(owner, ComponentOf(owner, path.back(), 0, attribute.Where), attribute);
+    Regrow(above, owner, before);
 }
 
 /// A child named as one of the template's (the first `inherited`) extends it, or with a template of its own replaces
@@ -124,10 +153,10 @@ void ApplyChild(ObjectDefinition& object, const DataNode& element, std::size_t i
         path.push_back(&object);
     if (!existing) {
         object.Children.push_back(ObjectDefinition::Read(element));
-        Regrow(path, object.Children.back(), 0);
+        Regrow(path, object.Children.back(), {});
         return;
     }
-    const std::size_t before = existing->ObjectCount;
+    const Made before = MadeBy(*existing);
     if (element.Has("template")) {
         const std::string kept = existing->Name;
         const int depth = existing->Depth;
@@ -153,12 +182,14 @@ void Extend(ObjectDefinition& object, const DataNode& element) {
         seen.push_back(child.Name);
         ComponentDefinition& component = ComponentOf(object, child.Name, occurrence, child.Where);
         for (const DataAttribute& attribute : child.Attributes)
-            SetField(component, attribute);
+            SetField(object, component, attribute);
         component.Fields.Children.insert(component.Fields.Children.end(), child.Children.begin(), child.Children.end());
     }
     for (const DataAttribute& attribute : element.Attributes)
         if (attribute.Name != "name" && attribute.Name != "template")
             ApplyShorthand(object, attribute);
+    // Its own components, and those below it that it changes, may have been given points.
+    RequireWithinBounds(object, element.Where);
 }
 
 } // namespace
@@ -185,10 +216,13 @@ SceneDefinition SceneDefinition::Read(const DataNode& element) {
     element.AllowOnly({"persistent"});
     SceneDefinition scene{.IsPersistent = element.Get("persistent", false), .Where = element.Where};
     std::size_t objects = 0;
+    std::size_t points = 0;
     for (const DataNode& child : element.Children) {
-        objects += scene.Objects.emplace_back(ObjectDefinition::Read(child)).ObjectCount;
-        if (objects > MostObjects)
+        const ObjectDefinition& object = scene.Objects.emplace_back(ObjectDefinition::Read(child));
+        if ((objects += object.ObjectCount) > MostObjects)
             child.Fail(fmt::format("the scene makes more than {} objects", MostObjects));
+        if ((points += object.PointCount) > MostScenePoints)
+            child.Fail(fmt::format("the scene gives its outlines and paths more than {} points", MostScenePoints));
     }
     return scene;
 }

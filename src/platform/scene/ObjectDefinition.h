@@ -24,6 +24,8 @@ struct ObjectDefinition {
     std::vector<ObjectDefinition> Children;
     /// The objects that it makes, itself and all below it.
     std::size_t ObjectCount = 1;
+    /// The points of the outlines and paths that its components are given, its own and those of all below it.
+    std::size_t PointCount = 0;
     /// The levels of objects that it makes, 1 for itself alone. It never shrinks as the object is read, so that a child
     /// replaced by a smaller one keeps what the first reached.
     int Depth = 1;

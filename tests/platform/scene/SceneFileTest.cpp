@@ -184,6 +184,18 @@ TEST_F(SceneFile, WhatTemplatesMakeIsBoundedAsTheyAreRead) {
         WriteData(fmt::format("templates/Spare/{}.xml", link),
                   fmt::format("<Object><Gadget Spare='Spare/{}'/></Object>", link + 1));
     WriteData("templates/Spare/40.xml", "<Object/>");
+    // Outlines makes 15,000 points, in 15 children of as many points as an outline may have, and 6 children without.
+    const std::string outline = LongestOutline();
+    WriteData("templates/Outline.xml", "<Object><Shape Points='" + outline + "'/></Object>");
+    std::string outlines = "<Object>";
+    for (int child = 0; child < 15; ++child)
+        outlines += fmt::format("<Object name='O{}' template='Outline'/>", child);
+    std::string givenPoints;
+    for (int child = 0; child < 6; ++child) {
+        outlines += fmt::format("<Object name='E{}'/>", child);
+        givenPoints += fmt::format(" E{}.Shape.Points='{}'", child, outline);
+    }
+    WriteData("templates/Outlines.xml", outlines + "</Object>");
     const std::pair<std::string, std::string> cases[] = {
         {"<Object template='Deep/0'/>",
          "templates/Deep/15.xml:1: template: templates are nested more than 16 deep, at \"Deep/16\""},
@@ -199,6 +211,12 @@ TEST_F(SceneFile, WhatTemplatesMakeIsBoundedAsTheyAreRead) {
          "scenes/Test.xml:2: \"A\" makes more than 25000 objects"},
         {"<Object template='Big/0'/>\n<Object template='Big/0'/>",
          "scenes/Test.xml:2: the scene makes more than 25000 objects"},
+        {"<Object template='Outlines'/>\n<Object template='Outlines'/>",
+         "scenes/Test.xml:2: the scene gives its outlines and paths more than 20000 points"},
+        {"<Object name='A' template='Outlines'" + givenPoints + "/>",
+         "scenes/Test.xml:1: \"A\" gives its outlines and paths more than 20000 points"},
+        {"<Object name='A' template='Outlines'>\n<Object name='E0'><Object template='Outlines'/></Object></Object>",
+         "scenes/Test.xml:2: \"A\" gives its outlines and paths more than 20000 points"},
     };
     Load("<Object template='Nested/1'/>", "Shallow");
     for (const auto& [objects, says] : cases) {
@@ -209,6 +227,13 @@ TEST_F(SceneFile, WhatTemplatesMakeIsBoundedAsTheyAreRead) {
     Load("<Object name='A' template='Holder'><Object name='Inner' template='Big/1'/>"
          "<Object name='More' template='Big/0'/></Object>");
     EXPECT_EQ(At("A").ChildCount(), 2u);
+    // Two outlines of 1,000 points given 3 in their place leave room for 5,000 more.
+    std::string fiveMore;
+    for (int child = 0; child < 5; ++child)
+        fiveMore += "<Object template='Outline'/>";
+    Load("<Object name='B' template='Outlines' O0.Shape.Points='0,0;1,0;0,1' O1.Shape.Points='0,0;1,0;0,1'>" +
+         fiveMore + "</Object>");
+    EXPECT_EQ(At("B").ChildCount(), 26u);
 }
 
 // Each number is held to the range of its field, not only to the largest that the game can handle.
