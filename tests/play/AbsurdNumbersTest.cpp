@@ -251,64 +251,75 @@ std::string WithNumber(std::string text, const NumberInLevel& number, std::strin
 }
 
 /// Each file of the other kinds, with the scene to start in so that the start reads it: the first level whose theme it
-/// is or extends, the start of the first template or scene that names a graph or an animation, and the village for the
-/// rest, which the kernel reads or code names.
+/// is, the start of the first template or scene that names a graph or an animation, that of a file of its kind that
+/// extends it, and the village for the rest, which the kernel reads or code names.
 std::vector<std::pair<std::string, std::string>> OtherFilesWithTheirStarts() {
     const auto templates = FilesWithTheirStarts();
     std::vector<std::pair<std::string, std::string>> files;
     for (const std::string_view kind : OtherKinds) {
         const std::filesystem::path folder = DataPath(std::string(kind));
-        for (const std::string& name :
-             std::filesystem::exists(folder) ? ListFiles(folder, ".xml") : std::vector<std::string>()) {
-            std::string start = "Village";
+        const std::vector<std::string> names =
+            std::filesystem::exists(folder) ? ListFiles(folder, ".xml") : std::vector<std::string>();
+        std::map<std::string, std::string> texts, starts;
+        for (const std::string& name : names)
+            texts[name] = ReadFile(folder / (name + ".xml")).value();
+        for (const std::string& name : names) {
             if (kind == "themes") {
-                std::vector<std::string> themes = {name};
-                for (const std::string& other : ListFiles(folder, ".xml"))
-                    if (ReadFile(DataPath("themes/" + other + ".xml")).value().find("extends=\"" + name + "\"") !=
-                        std::string::npos)
-                        themes.push_back(other);
-                for (const std::string& level : ListFiles(DataPath("levels"), ".tmx")) {
-                    const std::string text = ReadFile(DataPath("levels/" + level + ".tmx")).value();
-                    if (std::ranges::any_of(themes, [&](const std::string& theme) {
-                            return text.find("\"Scenery.Theme\" value=\"" + theme + "\"") != std::string::npos;
-                        })) {
-                        start = level;
+                for (const std::string& level : ListFiles(DataPath("levels"), ".tmx"))
+                    if (ReadFile(DataPath("levels/" + level + ".tmx"))
+                            .value()
+                            .find("\"Scenery.Theme\" value=\"" + name + "\"") != std::string::npos) {
+                        starts.emplace(name, level);
                         break;
                     }
-                }
             } else if (kind == "graphs" || kind == "animations") {
-                for (const auto& [file, itsStart] : templates)
+                for (const auto& [file, start] : templates)
                     if (Names(ReadFile(DataPath(file)).value(), name)) {
-                        start = itsStart;
+                        starts.emplace(name, start);
                         break;
                     }
             }
-            files.emplace_back(fmt::format("{}/{}.xml", kind, name), start);
         }
+        // What extends what, a few deep.
+        for (int depth = 0; depth < 4; ++depth)
+            for (const std::string& name : names)
+                for (const auto& [other, start] : starts)
+                    if (!starts.contains(name) && texts[other].find("extends=\"" + name + "\"") != std::string::npos) {
+                        starts.emplace(name, start);
+                        break;
+                    }
+        for (const std::string& name : names)
+            files.emplace_back(fmt::format("{}/{}.xml", kind, name),
+                               starts.contains(name) ? starts.at(name) : std::string("Village"));
     }
     return files;
 }
 
-/// Whether the middle of the picture, where the HUD never lies, is of one colour but for a few pixels: the hero, or
-/// whatever else stands in front of what covers the screen.
+/// Whether the middle of the picture, where the HUD never lies, is of one colour but for one figure in front of it: the
+/// hero standing before what covers the screen. Scattered things of another colour are a picture.
 bool IsMiddleOfOneColour(const Screenshot& shot) {
-    // A grid of 64 by 36 points of it, which a figure in front covers as it covers the pixels.
-    std::vector<std::uint32_t> colours;
-    for (int row = 0; row < 36; ++row)
-        for (int column = 0; column < 64; ++column) {
-            const int x = shot.Width / 4 + column * shot.Width / 2 / 64,
-                      y = shot.Height / 4 + row * shot.Height / 2 / 36;
-            const auto& pixel = shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x];
-            colours.push_back(std::uint32_t(pixel[0]) << 16 | std::uint32_t(pixel[1]) << 8 | pixel[2]);
-        }
-    std::ranges::sort(colours);
-    std::size_t most = 0;
-    for (auto run = colours.begin(); run != colours.end();) {
-        const auto end = std::ranges::upper_bound(run, colours.end(), *run);
-        most = std::max(most, static_cast<std::size_t>(end - run));
-        run = end;
-    }
-    return most > colours.size() * 9 / 10;
+    constexpr int Columns = 64, Rows = 36;
+    const auto colourAt = [&](int column, int row) {
+        const int x = shot.Width / 4 + column * shot.Width / 2 / Columns;
+        const int y = shot.Height / 4 + row * shot.Height / 2 / Rows;
+        const auto& pixel = shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x];
+        return std::uint32_t(pixel[0]) << 16 | std::uint32_t(pixel[1]) << 8 | pixel[2];
+    };
+    std::map<std::uint32_t, int> counts;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            ++counts[colourAt(column, row)];
+    const auto most = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    if (most->second < Columns * Rows * 9 / 10)
+        return false;
+    int left = Columns, right = -1, bottom = Rows, top = -1;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            if (colourAt(column, row) != most->first) {
+                left = std::min(left, column), right = std::max(right, column);
+                bottom = std::min(bottom, row), top = std::max(top, row);
+            }
+    return right < left || (right - left + 1) * (top - bottom + 1) <= Columns * Rows / 4;
 }
 
 /// Where a numeric field is damaged: in which file, with the game started where, and the place in the text.
