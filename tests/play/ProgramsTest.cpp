@@ -131,6 +131,8 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
          "catalogues/EnemyDescriptors.xml:4: MovingSpeed: \"1e6\" is out of its range"},
         {"catalogues/ItemDescriptors.xml", replaced(R"(Price="30")", R"(Price="1.5")"),
          "catalogues/ItemDescriptors.xml:5: Price: \"1.5\" is not an integer"},
+        {"catalogues/ItemDescriptors.xml", replaced(R"(MinCriticalChance="0.02")", R"(MinCriticalChance="2")"),
+         "catalogues/ItemDescriptors.xml:102: MinCriticalChance: \"2\" is out of its range, from 0 to 1"},
         {"catalogues/QuestDescriptors.xml", replaced(R"(RewardExperience="50")", R"(RewardExperience="5abc")"),
          "catalogues/QuestDescriptors.xml:4: RewardExperience: \"5abc\" is not an integer"},
     };
