@@ -334,6 +334,13 @@ struct PlaceOfField {
 template <class Number>
 using PlacesOfFields = std::map<std::string, std::vector<PlaceOfField<Number>>>;
 
+/// Adds the place unless the field has one in that file already: its first in each file is the one tried.
+template <class Number>
+void AddPlace(std::vector<PlaceOfField<Number>>& places, PlaceOfField<Number> place) {
+    if (std::ranges::none_of(places, [&](const auto& other) { return other.File == place.File; }))
+        places.push_back(std::move(place));
+}
+
 /// What a copy of the game made of a level, template or scene with one number out of range.
 enum Outcome {
     Played = 0,
@@ -624,11 +631,9 @@ TEST_F(AbsurdNumbersSlowTest, ATemplateOrSceneWithANumberOutOfRangeStopsTheStart
     const Sweep sweep = Sweep::FromEnvironment();
     PlacesOfFields<NumberInFile> fields;
     for (const auto& [file, start] : FilesWithTheirStarts())
-        for (const NumberInFile& number : NumericFieldsIn(ReadFile(DataPath(file)).value())) {
-            auto& places = fields[(sweep.IsWhole ? file + ": " : "") + number.Element + "." + number.Field];
-            if (std::ranges::none_of(places, [&](const auto& place) { return place.File == file; }))
-                places.push_back({file, start, number});
-        }
+        for (const NumberInFile& number : NumericFieldsIn(ReadFile(DataPath(file)).value()))
+            AddPlace(fields[(sweep.IsWhole ? file + ": " : "") + number.Element + "." + number.Field],
+                     {file, start, number});
     const auto [tried, refused] = SweepFields(sweep, fields, WithField);
     EXPECT_GT(fields.size(), 150U);
     EXPECT_GT(refused, tried / 4) << "numbers out of range should mostly be refused";
@@ -645,9 +650,7 @@ TEST_F(AbsurdNumbersSlowTest, AnyOtherDataFileWithANumberOutOfRangeStopsTheStart
     for (const auto& [file, start] : OtherFilesWithTheirStarts())
         for (const NumberInLevel& number : NumbersInElements(ReadFile(DataPath(file)).value())) {
             const std::string kind = file.substr(0, file.find('/'));
-            auto& places = fields[(sweep.IsWhole ? file : kind) + ": " + number.Field];
-            if (std::ranges::none_of(places, [&](const auto& place) { return place.File == file; }))
-                places.push_back({file, start, number});
+            AddPlace(fields[(sweep.IsWhole ? file : kind) + ": " + number.Field], {file, start, number});
         }
     const auto [tried, refused] = SweepFields(sweep, fields, WithNumber);
     EXPECT_GT(fields.size(), 100U);

@@ -48,9 +48,8 @@ struct DataAttribute {
 
     /// The same, refused with this place and name when a number of it lies outside the range: the check that a
     /// template's field makes of its own range.
-    template <Parsable T>
-    requires NumericField<T> T As(const NumberRange& range)
-    const {
+    template <NumericField T>
+    T As(const NumberRange& range) const {
         return Where.Blame(Name, [&] { return RequireWithin(ParseValue<T>(Value), range, Value); });
     }
 };
@@ -86,13 +85,13 @@ struct DataNode {
     }
 
     /// The same, with each number of the value within the range.
-    template <Parsable T>
-    requires NumericField<T> T Get(std::string_view attribute, const NumberRange& range)
-    const { return RequireAttribute(attribute).As<T>(range); }
+    template <NumericField T>
+    T Get(std::string_view attribute, const NumberRange& range) const {
+        return RequireAttribute(attribute).As<T>(range);
+    }
 
-    template <Parsable T>
-    requires NumericField<T> T Get(std::string_view attribute, T fallback, const NumberRange& range)
-    const {
+    template <NumericField T>
+    T Get(std::string_view attribute, T fallback, const NumberRange& range) const {
         const DataAttribute* found = FindAttribute(attribute);
         return found ? found->As<T>(range) : fallback;
     }
