@@ -70,13 +70,16 @@ private:
     Vec2 heading_{0};
 };
 
+/// Units of a leap's height: from a tenth, below which the speed that carries it across grows without bound.
+constexpr NumberRange LeapHeight{0.1, 2 * WorldExtent};
+
 /// Jumps `Height` units up and at most `Reach` towards `Target`, but only as far as there is floor to land on.
 /// Finishes on landing.
 class Leap : public EnemyViewAction {
 public:
     explicit Leap(NodeReader& reader)
         : EnemyViewAction(reader), target_(reader.Require<ObjectValue>("Target")),
-          height_(reader.Require<float>("Height", WorldLength)), reach_(reader.Require<float>("Reach", WorldLength)) {}
+          height_(reader.Require<float>("Height", LeapHeight)), reach_(reader.Require<float>("Reach", WorldLength)) {}
 
     void OnUpdate() override {
         const Rect bounds = View().RequireComponent<Collider>().Bounds().Expanded(-Margin);
