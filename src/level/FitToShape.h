@@ -15,7 +15,7 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Anchor", &FitToShape::Anchor).Within(Fraction);
-        type.Field("Stretch", &FitToShape::Stretch);
+        type.Field("Stretch", &FitToShape::Stretch).Within(Fraction);
     }
 
     void OnCreate() override;

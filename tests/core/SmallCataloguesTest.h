@@ -22,7 +22,7 @@ protected:
             <Ring Name="Ring" MinCriticalChance="0.1" MaxCriticalChance="0.2"/> <Amulet Name="Amulet"/> <PowerRune Name="Rune"/>
             <QuestItem Name="Bolt"/> <QuestItem Name="Gear"/>)");
         WriteCatalogue("EnemyDescriptors", R"(
-            <Enemy Name="Rat" Level="1" Health="100" Damage="10" DistanceOfSight="1,,2;3;4"/>
+            <Enemy Name="Rat" Level="1" Health="100" Damage="10" DistanceOfSight="1,2,3"/>
             <Enemy Name="King" Level="30" Health="100" ExperienceBonus="1000"/>)");
         WriteCatalogue("QuestDescriptors", R"(
             <QuestGroup Name="Farm">

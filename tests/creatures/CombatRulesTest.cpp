@@ -188,11 +188,29 @@ TEST_F(CombatRulesTest, EnemyRecordReadsBack) {
 }
 
 TEST_F(CombatRulesTest, MalformedEnemyCatalogueIsRefusedByNameAndLine) {
-    for (const std::string row :
-         {"<Enemy/>", R"(<Enemy Name="A"/>)", R"(<Enemy Name="B" DistanceOfSight="1,2"/>)", "<Enemy"}) {
+    // The numbers were taken, or became the field's default without a word.
+    const std::pair<std::string, std::string> rows[] = {
+        {"<Enemy/>", ""},
+        {R"(<Enemy Name="A"/>)", ""},
+        {R"(<Enemy Name="B" DistanceOfSight="1,2"/>)", ": DistanceOfSight: \"1,2\" is not three numbers"},
+        {"<Enemy", ""},
+        {R"(<Enemy Name="B" Health="NaN"/>)", ": Health: \"NaN\" is not an integer"},
+        {R"(<Enemy Name="B" Damage="5abc"/>)", ": Damage: \"5abc\" is not an integer"},
+        {R"(<Enemy Name="B" Level=""/>)", ": Level: \"\" is not an integer"},
+        {R"(<Enemy Name="B" MovingSpeed="1e309"/>)", ": MovingSpeed: \"1e309\" is not a number"},
+        {R"(<Enemy Name="B" Defence="0x10"/>)", ": Defence: \"0x10\" is not an integer"},
+        {R"(<Enemy Name="B" MovingSpeed="1e6"/>)", ": MovingSpeed: \"1e6\" is out of its range, from 0 to 100"},
+        {R"(<Enemy Name="B" AttackRate="1e6"/>)", ": AttackRate: \"1e6\" is out of its range, from 0 to 100"},
+        {R"(<Enemy Name="B" Health="-1e6"/>)", ": Health: \"-1e6\" is not an integer"},
+        {R"(<Enemy Name="B" Health="-1000000"/>)", ": Health: \"-1000000\" is out of its range, from 1 to"},
+        {R"(<Enemy Name="B" DistanceOfSight="11,1e6,0"/>)", ": DistanceOfSight: \"11,1e6,0\" is out of its range"},
+        {R"(<Enemy Name="B" IsFacingRight="yes"/>)", ": IsFacingRight: \"yes\" is not true or false"},
+    };
+    for (const auto& [row, says] : rows) {
         WriteCatalogue("EnemyDescriptors", "<Enemy Name=\"A\"/>\n" + row);
         EXPECT_THAT([] { EnemyController().Descriptors(); },
-                    testing::ThrowsMessage<DataError>(testing::HasSubstr("EnemyDescriptors.xml:2")));
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr("EnemyDescriptors.xml:2" + says)))
+            << row;
     }
 }
 

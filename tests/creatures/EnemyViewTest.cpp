@@ -236,6 +236,22 @@ TEST_F(EnemyViewTest, NodesWithoutAnEnemySwitchThemselvesOffWithAWarning) {
     EXPECT_THAT(Messages(), Contains(HasSubstr("GameObject paramter Nobody in condition")));
 }
 
+// The first leapt with no speed upwards and endless speed across, which Box2D aborted on.
+TEST_F(EnemyViewTest, ANodesNumberBeyondItsRangeIsRefusedByLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Leap Target='$Player' Height='0' Reach='5'/>", "Height: \"0\" is out of its range, from 0.1 to"},
+        {"<Leap Target='$Player' Height='3' Reach='-1'/>", "Reach: \"-1\" is out of its range"},
+        {"<Lob Target='$Player' Seconds='0'/>", "Seconds: \"0\" is out of its range, from 0.1 to 60"},
+        {"<Move Multiplier='1e6'/>", "Multiplier: \"1e6\" is out of its range, from 0 to 100"},
+    };
+    Start();
+    for (const auto& [node, says] : cases) {
+        EXPECT_THAT([&] { Puppet("AlienGuard", 40, "\n<State name='A'>" + node + "</State>"); },
+                    testing::ThrowsMessage<std::exception>(AllOf(HasSubstr(".xml:2: "), HasSubstr(says))))
+            << node;
+    }
+}
+
 TEST_F(EnemyViewTest, AKillZoneTakesWhateverHealthIsLeftButNotAnImmortals) {
     Start(R"(<Object position="40,3"><BoxCollider Size="4,2" IsTrigger="true"/><DeathCollider/></Object>)");
     EnemyView& immortal = Puppet("Jade warden", 39, "<State name='A'><SetImmortal StartOrStop='true'/></State>");

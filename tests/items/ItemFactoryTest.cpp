@@ -45,8 +45,8 @@ TEST_F(ItemFactoryTest, DrawsFromTheLevelWindow) {
 
 TEST_F(ItemFactoryTest, AnEntryTakesOnlyExactAttributesAndSurvivesItsTextForm) {
     WriteCatalogue("ItemDescriptors",
-                   R"(<Ring Name="Odd" ItemType="Boots" MinLevel="4" ItemQuality="legendary" Price="1.5"
-        MinBlockChance="0,5" MaxBlockChance="0.5" MaxHealth=" 7 " MaxMovingSpeed="2"/>)");
+                   R"(<Ring Name="Odd" ItemType="Boots" MinLevel="4" MaxBlockChance="0.5" MaxHealth=" 7 "
+        MaxMovingSpeed="2"/>)");
     StartRules();
     const ItemDescriptor expected{.ItemType = ItemType::Ring, .MaxHealth = 7, .MaxBlockChance = 0.5f};
     const std::string text = Serialize(*Factory().Descriptors().Find("Odd"));

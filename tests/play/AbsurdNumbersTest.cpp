@@ -16,12 +16,16 @@ namespace {
 
 /// Out of range for any field: huge, tiny, negative, none, and what a number field cannot hold at all; and the largest
 /// that may be read, in pixels of a map (the edge of the world) and as a number.
-constexpr std::string_view AbsurdValues[] = {"1e12", "-1e12", "1e20",  "3e38",  "-3e38",      "1e6",
-                                             "-1e6", "1e-30", "0",     "-1",    "2147483647", "-2147483648",
-                                             "nan",  "inf",   "32000", "999999"};
+constexpr std::string_view AbsurdValues[] = {"1e12", "-1e12", "1e20",  "3e38",   "-3e38",      "1e6",
+                                             "-1e6", "1e-30", "0",     "-1",     "2147483647", "-2147483648",
+                                             "nan",  "inf",   "32000", "999999", "5abc"};
 
-/// What a template's or scene's numeric field may be given by mistake: zero, minus zero, tiny, negative and huge.
-constexpr std::string_view MistakenValues[] = {"0", "-0", "0.000001", "-1", "-1e6", "1e6"};
+/// What a numeric field of a template, scene or any other data file may be given by mistake: zero, minus zero, tiny,
+/// negative and huge, and what is no number at all.
+constexpr std::string_view MistakenValues[] = {"0", "-0", "0.000001", "-1", "-1e6", "1e6", "nan", "inf", "5abc", ""};
+/// Of those, what every range of a number that the game can handle refuses: each is tried on every field even in the
+/// shipped form, so that a field whose range is lost shows.
+constexpr std::string_view HugeValues[] = {"-1e6", "1e6"};
 
 /// One number of a level's text: where it stands and what names it (the object's type with the attribute or property).
 struct NumberInLevel {
@@ -101,6 +105,23 @@ struct Sweep {
         if (IsWhole)
             return {values.begin(), values.end()};
         return {values[(field * 7 + Seed) % values.size()]};
+    }
+
+    /// For a field that every file of its kind may give: in the shipped form, the huge values and one that the seed
+    /// picks; in the whole sweep, every value.
+    std::vector<std::string_view> MistakesFor(std::size_t field) const {
+        if (IsWhole)
+            return {std::begin(MistakenValues), std::end(MistakenValues)};
+        std::vector<std::string_view> values(std::begin(HugeValues), std::end(HugeValues));
+        if (const std::string_view picked = ValuesFor(field, MistakenValues).front();
+            std::ranges::find(values, picked) == values.end())
+            values.push_back(picked);
+        return values;
+    }
+
+    /// Which of a field's places in the data the shipped form damages: the seed picks one of `count`.
+    std::size_t PlaceFor(const std::string& field, std::size_t count) const {
+        return (std::hash<std::string>()(field) + Seed) % count;
     }
 };
 
@@ -195,16 +216,130 @@ std::vector<std::pair<std::string, std::string>> FilesWithTheirStarts() {
     return files;
 }
 
-/// Whether the middle of the picture, where the HUD never lies, is all of one colour.
-bool IsMiddleOfOneColour(const Screenshot& shot) {
-    const auto& first = shot.Pixels.at(static_cast<std::size_t>(shot.Height / 2) * shot.Width + shot.Width / 2);
-    for (int y = shot.Height / 4; y < shot.Height * 3 / 4; ++y)
-        for (int x = shot.Width / 4; x < shot.Width * 3 / 4; ++x) {
-            const auto& pixel = shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x];
-            if (pixel[0] != first[0] || pixel[1] != first[1] || pixel[2] != first[2])
-                return false;
+/// The kinds of data file besides templates, scenes and levels whose readers take numbers.
+constexpr std::string_view OtherKinds[] = {"themes",    "catalogues", "graphs", "animations",
+                                           "materials", "skins",      "input"};
+
+/// The first number of each attribute of each element that begins with one, a key's time or value included, and named
+/// by the element and attribute: a scale, a list of numbers, "0.5:90 1:180".
+std::vector<NumberInLevel> NumbersInElements(const std::string& text) {
+    static const std::regex Element(R"(<(\w+)\s([^>]*)>)");
+    static const std::regex Attribute(R"re(([\w.]+)="([^"]*)")re");
+    static const std::regex Number(R"(^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    std::vector<NumberInLevel> numbers;
+    for (auto element = std::sregex_iterator(text.begin(), text.end(), Element); element != std::sregex_iterator();
+         ++element) {
+        const std::string attributes = (*element)[2];
+        const auto start = static_cast<std::size_t>(element->position(2));
+        for (auto found = std::sregex_iterator(attributes.begin(), attributes.end(), Attribute);
+             found != std::sregex_iterator(); ++found) {
+            const std::string value = (*found)[2];
+            std::smatch first;
+            if (!std::regex_search(value, first, Number))
+                continue;
+            const auto length = static_cast<std::size_t>(first.length(0));
+            if (length == value.size() || std::string_view(",; :").find(value[length]) != std::string_view::npos)
+                numbers.push_back({start + static_cast<std::size_t>(found->position(2)), length,
+                                   (*element)[1].str() + "." + (*found)[1].str()});
         }
-    return true;
+    }
+    return numbers;
+}
+
+/// The text with that number replaced by the value.
+std::string WithNumber(std::string text, const NumberInLevel& number, std::string_view value) {
+    return text.replace(number.Offset, number.Length, value);
+}
+
+/// Each file of the other kinds, with the scene to start in so that the start reads it: the first level whose theme it
+/// is, the start of the first template or scene that names a graph or an animation, that of a file of its kind that
+/// extends it, and the village for the rest, which the kernel reads or code names.
+std::vector<std::pair<std::string, std::string>> OtherFilesWithTheirStarts() {
+    const auto templates = FilesWithTheirStarts();
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string_view kind : OtherKinds) {
+        const std::filesystem::path folder = DataPath(std::string(kind));
+        const std::vector<std::string> names =
+            std::filesystem::exists(folder) ? ListFiles(folder, ".xml") : std::vector<std::string>();
+        std::map<std::string, std::string> texts, starts;
+        for (const std::string& name : names)
+            texts[name] = ReadFile(folder / (name + ".xml")).value();
+        for (const std::string& name : names) {
+            if (kind == "themes") {
+                for (const std::string& level : ListFiles(DataPath("levels"), ".tmx"))
+                    if (ReadFile(DataPath("levels/" + level + ".tmx"))
+                            .value()
+                            .find("\"Scenery.Theme\" value=\"" + name + "\"") != std::string::npos) {
+                        starts.emplace(name, level);
+                        break;
+                    }
+            } else if (kind == "graphs" || kind == "animations") {
+                for (const auto& [file, start] : templates)
+                    if (Names(ReadFile(DataPath(file)).value(), name)) {
+                        starts.emplace(name, start);
+                        break;
+                    }
+            }
+        }
+        // What extends what, a few deep.
+        for (int depth = 0; depth < 4; ++depth)
+            for (const std::string& name : names)
+                for (const auto& [other, start] : starts)
+                    if (!starts.contains(name) && texts[other].find("extends=\"" + name + "\"") != std::string::npos) {
+                        starts.emplace(name, start);
+                        break;
+                    }
+        for (const std::string& name : names)
+            files.emplace_back(fmt::format("{}/{}.xml", kind, name),
+                               starts.contains(name) ? starts.at(name) : std::string("Village"));
+    }
+    return files;
+}
+
+/// Whether the middle of the picture, where the HUD never lies, is of one colour but for one figure in front of it: the
+/// hero standing before what covers the screen. Scattered things of another colour are a picture.
+bool IsMiddleOfOneColour(const Screenshot& shot) {
+    constexpr int Columns = 64, Rows = 36;
+    const auto colourAt = [&](int column, int row) {
+        const int x = shot.Width / 4 + column * shot.Width / 2 / Columns;
+        const int y = shot.Height / 4 + row * shot.Height / 2 / Rows;
+        const auto& pixel = shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x];
+        return std::uint32_t(pixel[0]) << 16 | std::uint32_t(pixel[1]) << 8 | pixel[2];
+    };
+    std::map<std::uint32_t, int> counts;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            ++counts[colourAt(column, row)];
+    const auto most = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    if (most->second < Columns * Rows * 9 / 10)
+        return false;
+    int left = Columns, right = -1, bottom = Rows, top = -1;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            if (colourAt(column, row) != most->first) {
+                left = std::min(left, column), right = std::max(right, column);
+                bottom = std::min(bottom, row), top = std::max(top, row);
+            }
+    return right < left || (right - left + 1) * (top - bottom + 1) <= Columns * Rows / 4;
+}
+
+/// Where a numeric field is damaged: in which file, with the game started where, and the place in the text.
+template <class Number>
+struct PlaceOfField {
+    std::string File;
+    std::string Start;
+    Number At;
+};
+
+/// Each field's places, by its name: one name a field in all the data, or, for the whole sweep, one in each file.
+template <class Number>
+using PlacesOfFields = std::map<std::string, std::vector<PlaceOfField<Number>>>;
+
+/// Adds the place unless the field has one in that file already: its first in each file is the one tried.
+template <class Number>
+void AddPlace(std::vector<PlaceOfField<Number>>& places, PlaceOfField<Number> place) {
+    if (std::ranges::none_of(places, [&](const auto& other) { return other.File == place.File; }))
+        places.push_back(std::move(place));
 }
 
 /// What a copy of the game made of a level, template or scene with one number out of range.
@@ -227,7 +362,7 @@ protected:
 
     /// Runs `work` in a copy of this process, which ends with the Outcome that `work` gives it, or that the lines
     /// logged and the memory taken give. An abort, a hang or a run out of memory ends the copy with a signal.
-    int InACopy(const std::function<Outcome(const int& lines)>& work) {
+    int InACopy(const std::function<Outcome(const int& lines)>& work, bool afresh = false) {
         // The copy shares this game's hold on the profile; the save that it makes is undone, so that the next copy
         // does not find a save that this game has not seen, and take it for another game's.
         const std::filesystem::path save = ProfilePath("preferences.json");
@@ -249,10 +384,15 @@ protected:
         memory.rlim_cur = AddressSpace() + MostMemory;
         setrlimit(RLIMIT_AS, &memory);
 #endif
+        // A new application, so that nothing that this process read before the damage stands in for the file.
+        if (afresh)
+            Restart();
         const std::size_t resident = ResidentMemory();
         int lines = 0;
-        const Subscription count =
-            App().Logged.Subscribe([&](LogLevel level, std::string_view) { lines += level != LogLevel::Info; });
+        const Subscription count = App().Logged.Subscribe([&](LogLevel level, std::string_view text) {
+            if (level != LogLevel::Info && ++lines == 1)
+                firstLine_ = text;
+        });
         try {
             const Outcome outcome = work(lines);
             if (ResidentMemory() > resident + MostGrowth)
@@ -282,13 +422,18 @@ protected:
     /// is refused says why in one line, with a file and line, as the game then prints it.
     int StartInACopy(const std::string& scene) {
         return InACopy([&](const int& lines) {
+            static const std::regex FileAndLine(R"(\.(xml|tmx):\d+: )");
+            const auto says = [](const std::string& line) {
+                return std::regex_search(line, FileAndLine) && line.find('\n') == std::string::npos;
+            };
             try {
                 Launch(scene);
             } catch (const std::exception& error) {
-                static const std::regex FileAndLine(R"(\.(xml|tmx):\d+: )");
-                const bool says = std::regex_search(error.what(), FileAndLine) && !std::strchr(error.what(), '\n');
-                return lines > 0 ? TooManyLines : says ? Refused : RefusedWithoutFileAndLine;
+                return lines > 0 ? TooManyLines : says(error.what()) ? Refused : RefusedWithoutFileAndLine;
             }
+            // What the kernel cannot load stops the start with its line, as the game prints it.
+            if (lines == 1 && firstLine_.starts_with("The game cannot start"))
+                return says(firstLine_) ? Refused : RefusedWithoutFileAndLine;
             GlobalGameService::Instance().AdvertisementDisabled = true;
             if (scene == "IntroScene") {
                 Play("until MainMenuScene\nwait 1");
@@ -304,7 +449,50 @@ protected:
         });
     }
 
+    /// The first error or warning logged in this copy.
+    std::string firstLine_;
+
     static constexpr std::string_view PlayALittle = "hold Right\nhold Fire\nwait 1.5\npress Jump\nwait 1.5";
+
+    /// The places of a field that the shipped form gives the huge values besides the one that the seed picks: those
+    /// read first, with the start that has the hero, whose own sprites are drawn in the middle of every picture.
+    static constexpr std::size_t FirstPlaces = 3;
+
+    /// Puts mistaken values into each field, each time starting the game where its file is read, and expects a
+    /// refusal or a normal game: the shipped form at the one place of each field that the seed picks, with the huge
+    /// values and one more, and at its first places with the huge values; the whole sweep at every place with every
+    /// value. Gives the runs tried and those refused.
+    template <class Number>
+    std::pair<int, int> SweepFields(const Sweep& sweep, const PlacesOfFields<Number>& fields,
+                                    std::string (*damage)(std::string, const Number&, std::string_view)) {
+        int tried = 0, refused = 0;
+        std::size_t index = 0;
+        for (const auto& [field, places] : fields) {
+            ++index;
+            const std::size_t chosen = sweep.PlaceFor(field, places.size());
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const bool isFirst = i < FirstPlaces;
+                if (!sweep.IsWhole && i != chosen && !isFirst)
+                    continue;
+                const PlaceOfField<Number>& place = places[i];
+                const std::string original = ReadFile(DataPath(place.File)).value();
+                const std::vector<std::string_view> values =
+                    sweep.IsWhole || i == chosen ? sweep.MistakesFor(index)
+                                                 : std::vector(std::begin(HugeValues), std::end(HugeValues));
+                for (const std::string_view value : values) {
+                    WriteData(place.File, damage(original, place.At, value));
+                    const int status = StartInACopy(place.Start);
+                    ++tried;
+                    refused += WIFEXITED(status) && WEXITSTATUS(status) == Refused;
+                    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == Played || WEXITSTATUS(status) == Refused))
+                        << place.File << ", " << field << " = \"" << value << "\", starting in " << place.Start << ": "
+                        << Describe(status);
+                }
+                WriteData(place.File, original);
+            }
+        }
+        return {tried, refused};
+    }
 
     /// Of /proc/self/statm, in bytes: 0 the size of the address space, 1 what is resident.
     static std::size_t Memory(int field) {
@@ -445,33 +633,39 @@ TEST_F(AbsurdNumbersSlowTest, ALevelWithANumberOutOfRangeIsRefusedOrPlayedNormal
     std::printf("%d levels with a number out of range tried, %d refused\n", tried, refused);
 }
 
-// Each template and scene in turn, each numeric field of its components and objects (by its type and field, given in
-// the file or not) once in all the data, or once in each file for the whole sweep, with the game started where that
-// file is read.
+// Each numeric field of the components and objects of the templates and scenes (by its type and field, given in the
+// file or not), at one of its places in all the data, or at every place for the whole sweep, with the game started
+// where that file is read.
 TEST_F(AbsurdNumbersSlowTest, ATemplateOrSceneWithANumberOutOfRangeStopsTheStartOrIsPlayedNormally) {
     const Sweep sweep = Sweep::FromEnvironment();
-    std::set<std::string> fields;
-    int tried = 0, refused = 0;
-    for (const auto& [file, start] : FilesWithTheirStarts()) {
-        const std::string original = ReadFile(DataPath(file)).value();
-        for (const NumberInFile& number : NumericFieldsIn(original)) {
-            if (!fields.insert((sweep.IsWhole ? file + ": " : "") + number.Element + "." + number.Field).second)
-                continue;
-            for (const std::string_view value : sweep.ValuesFor(fields.size(), MistakenValues)) {
-                WriteData(file, WithField(original, number, value));
-                const int status = StartInACopy(start);
-                ++tried;
-                refused += WIFEXITED(status) && WEXITSTATUS(status) == Refused;
-                EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == Played || WEXITSTATUS(status) == Refused))
-                    << file << ", " << number.Element << "." << number.Field << " = " << value << ", starting in "
-                    << start << ": " << Describe(status);
-            }
-        }
-        WriteData(file, original);
-    }
+    PlacesOfFields<NumberInFile> fields;
+    for (const auto& [file, start] : FilesWithTheirStarts())
+        for (const NumberInFile& number : NumericFieldsIn(ReadFile(DataPath(file)).value()))
+            AddPlace(fields[(sweep.IsWhole ? file + ": " : "") + number.Element + "." + number.Field],
+                     {file, start, number});
+    const auto [tried, refused] = SweepFields(sweep, fields, WithField);
     EXPECT_GT(fields.size(), 150U);
     EXPECT_GT(refused, tried / 4) << "numbers out of range should mostly be refused";
-    std::printf("%d templates and scenes with a number out of range tried, %d refused\n", tried, refused);
+    std::printf("%zu fields of templates and scenes, %d with a number out of range tried, %d refused\n", fields.size(),
+                tried, refused);
+}
+
+// Each numeric attribute of each element of the themes, catalogues, graphs, animations, materials and the rest (by the
+// kind of file, the element and the attribute), at one of its places in all the data, or at every place for the whole
+// sweep, with the game started where that file is read.
+TEST_F(AbsurdNumbersSlowTest, AnyOtherDataFileWithANumberOutOfRangeStopsTheStartOrIsPlayedNormally) {
+    const Sweep sweep = Sweep::FromEnvironment();
+    PlacesOfFields<NumberInLevel> fields;
+    for (const auto& [file, start] : OtherFilesWithTheirStarts())
+        for (const NumberInLevel& number : NumbersInElements(ReadFile(DataPath(file)).value())) {
+            const std::string kind = file.substr(0, file.find('/'));
+            AddPlace(fields[(sweep.IsWhole ? file : kind) + ": " + number.Field], {file, start, number});
+        }
+    const auto [tried, refused] = SweepFields(sweep, fields, WithNumber);
+    EXPECT_GT(fields.size(), 100U);
+    EXPECT_GT(refused, tried / 2) << "numbers out of range should mostly be refused";
+    std::printf("%zu fields of other data files, %d with a number out of range tried, %d refused\n", fields.size(),
+                tried, refused);
 }
 
 /// One numeric field of the atlas index, given the same number in every record that has it.

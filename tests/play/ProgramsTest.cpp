@@ -84,6 +84,9 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
     const auto cutShort = [](std::string text) { return text.substr(0, text.size() / 2); };
     const auto missing = [](const std::string&) { return std::nullopt; };
     const auto emptied = [](const std::string&) { return std::string(); };
+    const auto replaced = [](std::string_view from, std::string_view to) {
+        return [from, to](std::string text) { return text.replace(text.find(from), from.size(), to); };
+    };
     // Which showed a black village with the HUD alone.
     const auto cameraOfSize = [](std::string_view size) {
         return [size](std::string text) {
@@ -155,6 +158,17 @@ TEST_F(Programs, DataThatCannotBeLoadedStopsTheStartWithOneLine) {
         {"templates/Scenes/Camera.xml", cameraOfSize("0.000001"), "Camera.xml:2: Size: \"0.000001\" is out of"},
         {"scenes/Starting Movie.xml", holdingChain, "templates/Chain/15.xml:1: template: templates are nested more"},
         {"levels/Spaceship.tmx", withoutHero, "levels/Spaceship.tmx:2: a place of play needs a hero", "Spaceship"},
+        // The catalogues took these as the field's default, or as they stood.
+        {"catalogues/EnemyDescriptors.xml", replaced(R"(Health="30")", R"(Health="NaN")"),
+         "catalogues/EnemyDescriptors.xml:4: Health: \"NaN\" is not an integer"},
+        {"catalogues/EnemyDescriptors.xml", replaced(R"(MovingSpeed="2.4")", R"(MovingSpeed="1e6")"),
+         "catalogues/EnemyDescriptors.xml:4: MovingSpeed: \"1e6\" is out of its range"},
+        {"catalogues/ItemDescriptors.xml", replaced(R"(Price="30")", R"(Price="1.5")"),
+         "catalogues/ItemDescriptors.xml:5: Price: \"1.5\" is not an integer"},
+        {"catalogues/ItemDescriptors.xml", replaced(R"(MinCriticalChance="0.02")", R"(MinCriticalChance="2")"),
+         "catalogues/ItemDescriptors.xml:102: MinCriticalChance: \"2\" is out of its range, from 0 to 1"},
+        {"catalogues/QuestDescriptors.xml", replaced(R"(RewardExperience="50")", R"(RewardExperience="5abc")"),
+         "catalogues/QuestDescriptors.xml:4: RewardExperience: \"5abc\" is not an integer"},
     };
     for (const Case& test : cases) {
         const std::string original = ReadFile(DataPath(test.File)).value();

@@ -117,8 +117,12 @@ TEST_F(QuestRulesTest, KillsCountOnlyInTheirSceneAndAPlaceMayNeedUsing) {
 }
 
 TEST_F(QuestRulesTest, MalformedCatalogueStopsTheKernelWithItsNameAndLine) {
-    for (const std::string entries : {"\n<Description/>", "<Quest/>\n<QuestCondition Target='a;b' AmountRequired='1'/>",
-                                      "<Quest/>\n<QuestCondition Type='goto'/>", "\n<Quest"}) {
+    for (const std::string entries :
+         {"\n<Description/>", "<Quest/>\n<QuestCondition Target='a;b' AmountRequired='1'/>",
+          "<Quest/>\n<QuestCondition Type='goto'/>", "\n<Quest",
+          // Which became 0, or were taken.
+          "<Quest/>\n<QuestCondition Target='a' AmountRequired='nan'/>",
+          "<Quest/>\n<QuestCondition Target='a' AmountRequired='0'/>", "\n<Quest RewardExperience='-5'/>"}) {
         WriteCatalogue("QuestDescriptors", entries);
         Restart();
         StartRules();

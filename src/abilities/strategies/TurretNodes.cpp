@@ -20,7 +20,7 @@ class FindEnemy : public BehaviourCondition {
 public:
     explicit FindEnemy(NodeReader& reader)
         : turret_(reader.Machine().Object()), store_(reader.Require<ObjectValue>("store")),
-          range_(reader.Require<float>("Range")) {}
+          range_(reader.Require<float>("Range", WorldLength)) {}
 
     bool Test() override {
         const Physics& physics = Service<Physics>();
@@ -52,7 +52,7 @@ public:
         : target_(reader.Require<ObjectValue>("Target")), gun_(reader.Require<ObjectValue>("Gun")),
           bullet_(Template::Parse(reader.Require<std::string>("Bullet").Get())),
           shot_(std::make_shared<AttackDescriptor>(
-              AttackDescriptor{.DamageBuff = reader.Read<float>("DamageBuff", "1").Get()})) {}
+              AttackDescriptor{.DamageBuff = reader.Read<float>("DamageBuff", Multiple, "1").Get()})) {}
 
     void OnEnter() override {
         SceneObject& gun = *gun_.Get();
@@ -83,7 +83,7 @@ private:
 class IsHeroHurt : public BehaviourCondition {
 public:
     explicit IsHeroHurt(NodeReader& reader)
-        : turret_(reader.Machine().Object()), range_(reader.Require<float>("Range")) {}
+        : turret_(reader.Machine().Object()), range_(reader.Require<float>("Range", WorldLength)) {}
 
     bool Test() override {
         CharacterView* view = CharacterView::Instance();
@@ -100,7 +100,7 @@ private:
 
 class HealHero : public BehaviourAction {
 public:
-    explicit HealHero(NodeReader& reader) : amount_(reader.Require<int>("Amount")) {}
+    explicit HealHero(NodeReader& reader) : amount_(reader.Require<int>("Amount", NotNegative)) {}
 
     void OnEnter() override {
         MyCharacterViewModel::Instance().AddHealth.Execute(amount_.Get());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/extensions/StringParseUtils.h"
 #include "platform/base/DataNode.h"
 
 namespace zephyrant {
@@ -14,16 +13,22 @@ DataNode Load(std::string_view name);
 /// Visits an element and all below it, in document order.
 void ForEachElement(const DataNode& element, const std::function<void(const DataNode&)>& visit);
 
-/// Leaves `value` as it is when the attribute is absent or unreadable. Only a malformed vector throws DataError.
+/// Leaves `value` as it is when the attribute is absent. Throws DataError, with the line and the attribute, for one
+/// that is not a value of its type (a vector has all three numbers) or, for numbers, lies outside `range`.
 template <class T>
-void Read(const DataNode& element, std::string_view name, T& value) {
+void Read(const DataNode& element, std::string_view name, T& value, const NumberRange& range = AnyNumber) {
     const DataAttribute* attribute = element.FindAttribute(name);
     if (!attribute)
         return;
-    if constexpr (std::is_same_v<T, std::string>)
-        value = attribute->Value;
+    if constexpr (std::same_as<T, Vec3>)
+        element.Where.Blame(name, [&] {
+            if (Split(attribute->Value, ",").size() != 3)
+                ThrowMalformed(attribute->Value, "three numbers");
+        });
+    if constexpr (NumericField<T>)
+        value = attribute->As<T>(range);
     else
-        value = element.Where.Blame(name, [&] { return StringParseUtils::ParseOrDefault(attribute->Value, value); });
+        value = attribute->As<T>();
 }
 
 } // namespace Catalogue

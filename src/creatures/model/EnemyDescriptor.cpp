@@ -9,8 +9,9 @@ namespace {
 
 EnemyDescriptor ReadRow(const DataNode& element) {
     EnemyDescriptor row{.Name = element.Get("Name")};
-    ForEachField<EnemyDescriptor>(
-        [&](std::string_view name, auto field) { Catalogue::Read(element, name, row.*field); });
+    ForEachField<EnemyDescriptor>([&](std::string_view name, auto field, const NumberRange& range) {
+        Catalogue::Read(element, name, row.*field, range);
+    });
     return row;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/DataLimits.h"
 #include "platform/base/Math.h"
 #include "platform/base/Strings.h"
 
@@ -9,6 +10,13 @@ struct DataNode;
 
 /// One row of the enemy catalogue.
 struct EnemyDescriptor {
+    /// What a row's numbers can be, far beyond the shipped rows: a level as far as the hero can climb, health that a
+    /// hit can take, units a second that the physics keeps up with, and attacks a second (0 for none).
+    static constexpr NumberRange Levels{0, 1000};
+    static constexpr NumberRange HealthRange{1, LargestNumber};
+    static constexpr NumberRange Speed{0, 100};
+    static constexpr NumberRange Rate{0, 100};
+
     std::string Name;
     int Level = 0;
     int Health = 0;
@@ -27,19 +35,19 @@ struct EnemyDescriptor {
 
     /// The attributes of a row and the keys of its text form: everything but the name.
     static void Describe(auto& type) {
-        type.Field("Level", &EnemyDescriptor::Level);
-        type.Field("Health", &EnemyDescriptor::Health);
-        type.Field("Defence", &EnemyDescriptor::Defence);
-        type.Field("Damage", &EnemyDescriptor::Damage);
+        type.Field("Level", &EnemyDescriptor::Level, Levels);
+        type.Field("Health", &EnemyDescriptor::Health, HealthRange);
+        type.Field("Defence", &EnemyDescriptor::Defence, NotNegative);
+        type.Field("Damage", &EnemyDescriptor::Damage, NotNegative);
         type.Field("HasMeleeAttack", &EnemyDescriptor::HasMeleeAttack);
         type.Field("HasRangeAttack", &EnemyDescriptor::HasRangeAttack);
-        type.Field("DistanceOfSight", &EnemyDescriptor::DistanceOfSight);
-        type.Field("DistanceOfMeleeAttack", &EnemyDescriptor::DistanceOfMeleeAttack);
-        type.Field("DistanceOfRangeAttack", &EnemyDescriptor::DistanceOfRangeAttack);
-        type.Field("ExperienceBonus", &EnemyDescriptor::ExperienceBonus);
+        type.Field("DistanceOfSight", &EnemyDescriptor::DistanceOfSight, WorldLength);
+        type.Field("DistanceOfMeleeAttack", &EnemyDescriptor::DistanceOfMeleeAttack, WorldLength);
+        type.Field("DistanceOfRangeAttack", &EnemyDescriptor::DistanceOfRangeAttack, WorldLength);
+        type.Field("ExperienceBonus", &EnemyDescriptor::ExperienceBonus, NotNegative);
         type.Field("IsFacingRight", &EnemyDescriptor::IsFacingRight);
-        type.Field("MovingSpeed", &EnemyDescriptor::MovingSpeed);
-        type.Field("AttackRate", &EnemyDescriptor::AttackRate);
+        type.Field("MovingSpeed", &EnemyDescriptor::MovingSpeed, Speed);
+        type.Field("AttackRate", &EnemyDescriptor::AttackRate, Rate);
     }
 };
 

@@ -12,8 +12,8 @@ class Fly : public EnemyViewAction {
 public:
     explicit Fly(NodeReader& reader)
         : EnemyViewAction(reader), target_(reader.Read<ObjectValue>("Target")),
-          position_(reader.Read<Vec2>("Position")), offset_(reader.Read<Vec2>("Offset")),
-          multiplier_(reader.Read<float>("Multiplier", "1")) {}
+          position_(reader.Read<Vec2>("Position", WorldOffset)), offset_(reader.Read<Vec2>("Offset", WorldOffset)),
+          multiplier_(reader.Read<float>("Multiplier", Multiple, "1")) {}
 
     void OnUpdate() override {
         const Vec2 way = Goal() - View().Object().Position();
@@ -52,7 +52,8 @@ class Dart : public EnemyViewAction {
 public:
     explicit Dart(NodeReader& reader)
         : EnemyViewAction(reader), target_(reader.Read<ObjectValue>("Target")),
-          direction_(reader.Read<Vec2>("Direction", "1,0")), multiplier_(reader.Require<float>("Multiplier")) {}
+          direction_(reader.Read<Vec2>("Direction", WorldOffset, "1,0")),
+          multiplier_(reader.Require<float>("Multiplier", Multiple)) {}
 
     void OnUpdate() override { View().Body().Velocity = heading_ * Enemy().Stats().MovingSpeed() * multiplier_.Get(); }
 
@@ -69,13 +70,16 @@ private:
     Vec2 heading_{0};
 };
 
+/// Units of a leap's height: from a tenth, below which the speed that carries it across grows without bound.
+constexpr NumberRange LeapHeight{0.1, 2 * WorldExtent};
+
 /// Jumps `Height` units up and at most `Reach` towards `Target`, but only as far as there is floor to land on.
 /// Finishes on landing.
 class Leap : public EnemyViewAction {
 public:
     explicit Leap(NodeReader& reader)
         : EnemyViewAction(reader), target_(reader.Require<ObjectValue>("Target")),
-          height_(reader.Require<float>("Height")), reach_(reader.Require<float>("Reach")) {}
+          height_(reader.Require<float>("Height", LeapHeight)), reach_(reader.Require<float>("Reach", WorldLength)) {}
 
     void OnUpdate() override {
         const Rect bounds = View().RequireComponent<Collider>().Bounds().Expanded(-Margin);

@@ -43,7 +43,7 @@ class RepeatingAttack : public EnemyViewAction {
 public:
     explicit RepeatingAttack(NodeReader& reader)
         : EnemyViewAction(reader), target_(reader.Read<ObjectValue>("Target")),
-          playAnimation_(reader.Read<bool>("PlayAnimation")), repeat_(reader.Read<float>("Repeat")) {}
+          playAnimation_(reader.Read<bool>("PlayAnimation")), repeat_(reader.Read<float>("Repeat", Period)) {}
 
     void OnUpdate() override {
         const float left = repeat_.Get() - GameClock().Delta();
@@ -125,8 +125,9 @@ E ReadEnum(const Parameter<std::string>& parameter) {
 class AddBuff : public EnemyCommand {
 public:
     explicit AddBuff(NodeReader& reader)
-        : EnemyCommand(reader), name_(reader.Read<std::string>("Name")), duration_(reader.Read<float>("Duration")),
-          value_(reader.Read<float>("Value")), type_(reader.Read<std::string>("PropertiesModifierType")),
+        : EnemyCommand(reader), name_(reader.Read<std::string>("Name")),
+          duration_(reader.Read<float>("Duration", TimeSpan)), value_(reader.Read<float>("Value")),
+          type_(reader.Read<std::string>("PropertiesModifierType")),
           deletion_(reader.Read<std::string>("DeletionType")) {}
 
 protected:

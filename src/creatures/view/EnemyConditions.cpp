@@ -13,7 +13,8 @@ class EnemyCondition : public BehaviourCondition {
 public:
     explicit EnemyCondition(NodeReader& reader)
         : first_(reader.Read<ObjectValue>("first", "$Self")), second_(reader.Read<ObjectValue>("second")),
-          secondPosition_(reader.Read<Vec2>("secondPosition")), result_(reader.Read<bool>("Result", "true")) {}
+          secondPosition_(reader.Read<Vec2>("secondPosition", WorldOffset)),
+          result_(reader.Read<bool>("Result", "true")) {}
 
     void OnEnter() override {
         const ObjectValue first = first_.Get();
@@ -90,7 +91,8 @@ struct IsTargetOnOtherSide : EnemyCondition {
 /// The target is inside a box of the half-widths `Distance` around the enemy.
 class IsWithin : public EnemyCondition {
 public:
-    explicit IsWithin(NodeReader& reader) : EnemyCondition(reader), distance_(reader.Require<Vec2>("Distance")) {}
+    explicit IsWithin(NodeReader& reader)
+        : EnemyCondition(reader), distance_(reader.Require<Vec2>("Distance", WorldLength)) {}
 
 private:
     bool Holds(EnemyView& view, Vec2 point) const override {

@@ -8,7 +8,7 @@ class Move : public RepeatableEnemyAction {
 public:
     explicit Move(NodeReader& reader)
         : RepeatableEnemyAction(reader), startOrStop_(reader.Read<bool>("StartOrStop")),
-          multiplier_(reader.Read<float>("Multiplier")) {}
+          multiplier_(reader.Read<float>("Multiplier", Multiple)) {}
 
 private:
     void Perform() override { View().Move(startOrStop_.Get(), multiplier_.GetOr(1)); }
@@ -30,7 +30,7 @@ class FlipToTarget : public RepeatableEnemyAction {
 public:
     explicit FlipToTarget(NodeReader& reader)
         : RepeatableEnemyAction(reader), target_(reader.Read<ObjectValue>("Target")),
-          targetPosition_(reader.Read<Vec2>("TargetPosition")) {}
+          targetPosition_(reader.Read<Vec2>("TargetPosition", WorldOffset)) {}
 
 private:
     void Perform() override {

@@ -11,7 +11,7 @@ class ShotAction : public EnemyCommand {
 public:
     explicit ShotAction(NodeReader& reader)
         : EnemyCommand(reader), bullet_(Template::Parse(reader.Read<std::string>("Bullet").Get())),
-          target_(reader.Read<ObjectValue>("Target")), offset_(reader.Read<Vec2>("Offset")) {}
+          target_(reader.Read<ObjectValue>("Target")), offset_(reader.Read<Vec2>("Offset", WorldOffset)) {}
 
 protected:
     UniversalBullet& LaunchAt(Vec2 position) const {
@@ -33,7 +33,7 @@ private:
 /// From `Offset` off the enemy's feet, `Angle` degrees above the way to `Target` or, without one, above straight ahead.
 class Shoot : public ShotAction {
 public:
-    explicit Shoot(NodeReader& reader) : ShotAction(reader), angle_(reader.Read<float>("Angle")) {}
+    explicit Shoot(NodeReader& reader) : ShotAction(reader), angle_(reader.Read<float>("Angle", TurnInDegrees)) {}
 
 private:
     void Perform() override {
@@ -52,7 +52,7 @@ private:
 /// From the fire point in an arc that takes `Seconds` to come down at `Offset` from `Target`.
 class Lob : public ShotAction {
 public:
-    explicit Lob(NodeReader& reader) : ShotAction(reader), seconds_(reader.Require<float>("Seconds")) {}
+    explicit Lob(NodeReader& reader) : ShotAction(reader), seconds_(reader.Require<float>("Seconds", FlightTime)) {}
 
 private:
     void Perform() override {

@@ -8,6 +8,10 @@ namespace zephyrant {
 
 namespace {
 
+/// Pixels of a style's text and of the room around it, far beyond the editor's own.
+constexpr NumberRange TextSize{1, 500};
+constexpr NumberRange Padding{0, 500};
+
 struct EditorSkin {
     GuiSkin Skin = GuiSkin::Load("quillon-editor-skin");
 };
@@ -21,11 +25,11 @@ GuiSkin GuiSkin::Load(std::string_view name) {
         node.AllowOnly({"name", "face", "size", "align", "color", "background", "padding"});
         GuiStyle& style = skin.Styles[node.Get("name")];
         style.Face = node.Get("face", style.Face);
-        style.Size = node.Get("size", style.Size);
+        style.Size = node.Get("size", style.Size, TextSize);
         style.Align = node.Get("align", style.Align);
         style.TextColor = node.Get("color", style.TextColor);
         style.Background = node.Get("background", style.Background);
-        style.Padding = node.Get("padding", style.Padding);
+        style.Padding = node.Get("padding", style.Padding, Padding);
     }
     return skin;
 }

@@ -20,9 +20,9 @@ ItemDescriptor ReadEntry(const DataNode& element, ItemType kind) {
     ItemDescriptor entry{.ItemType = kind};
     Catalogue::Read(element, "Name", entry.Name);
     Catalogue::Read(element, "SpriteName", entry.SpriteName);
-    ForEachField<ItemDescriptor>([&](std::string_view name, auto field) {
+    ForEachField<ItemDescriptor>([&](std::string_view name, auto field, const NumberRange& range) {
         if (name != "ItemType" && !name.ends_with("MovingSpeed"))
-            Catalogue::Read(element, name == "MinLevel" ? "minLevel" : name, entry.*field);
+            Catalogue::Read(element, name == "MinLevel" ? "minLevel" : name, entry.*field, range);
     });
     return entry;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/model/ItemEnums.h"
+#include "platform/base/DataLimits.h"
 
 #include <string>
 
@@ -37,43 +38,50 @@ struct ItemDescriptor {
     float MinMovingSpeed = 0, MaxMovingSpeed = 0;
     std::string AttackAnimationName;
 
+    /// What an entry's numbers can be, far beyond the shipped entries: a level as far as the hero can climb, a bonus to
+    /// a stat, a chance, a factor of critical damage, and a change of a rate, either way.
+    static constexpr NumberRange Levels{0, 1000};
+    static constexpr NumberRange Bonus{0, 10000};
+    static constexpr NumberRange Factor{0, 10};
+    static constexpr NumberRange RateChange{-1, 10};
+
     /// All but the names.
     static void Describe(auto& type) {
         type.Field("ItemType", &ItemDescriptor::ItemType);
         type.Field("ItemQuality", &ItemDescriptor::ItemQuality);
-        type.Field("MinLevel", &ItemDescriptor::MinLevel);
-        type.Field("MinStrength", &ItemDescriptor::MinStrength);
-        type.Field("MaxStrength", &ItemDescriptor::MaxStrength);
-        type.Field("MinDexterity", &ItemDescriptor::MinDexterity);
-        type.Field("MaxDexterity", &ItemDescriptor::MaxDexterity);
-        type.Field("MinScience", &ItemDescriptor::MinScience);
-        type.Field("MaxScience", &ItemDescriptor::MaxScience);
-        type.Field("MinDefence", &ItemDescriptor::MinDefence);
-        type.Field("MaxDefence", &ItemDescriptor::MaxDefence);
-        type.Field("MinDamage", &ItemDescriptor::MinDamage);
-        type.Field("MaxDamage", &ItemDescriptor::MaxDamage);
-        type.Field("MinCriticalDamage", &ItemDescriptor::MinCriticalDamage);
-        type.Field("MaxCriticalDamage", &ItemDescriptor::MaxCriticalDamage);
-        type.Field("MinCriticalChance", &ItemDescriptor::MinCriticalChance);
-        type.Field("MaxCriticalChance", &ItemDescriptor::MaxCriticalChance);
-        type.Field("MinBlockChance", &ItemDescriptor::MinBlockChance);
-        type.Field("MaxBlockChance", &ItemDescriptor::MaxBlockChance);
-        type.Field("MinParryChance", &ItemDescriptor::MinParryChance);
-        type.Field("MaxParryChance", &ItemDescriptor::MaxParryChance);
-        type.Field("MinLifeSteal", &ItemDescriptor::MinLifeSteal);
-        type.Field("MaxLifeSteal", &ItemDescriptor::MaxLifeSteal);
+        type.Field("MinLevel", &ItemDescriptor::MinLevel, Levels);
+        type.Field("MinStrength", &ItemDescriptor::MinStrength, Bonus);
+        type.Field("MaxStrength", &ItemDescriptor::MaxStrength, Bonus);
+        type.Field("MinDexterity", &ItemDescriptor::MinDexterity, Bonus);
+        type.Field("MaxDexterity", &ItemDescriptor::MaxDexterity, Bonus);
+        type.Field("MinScience", &ItemDescriptor::MinScience, Bonus);
+        type.Field("MaxScience", &ItemDescriptor::MaxScience, Bonus);
+        type.Field("MinDefence", &ItemDescriptor::MinDefence, Bonus);
+        type.Field("MaxDefence", &ItemDescriptor::MaxDefence, Bonus);
+        type.Field("MinDamage", &ItemDescriptor::MinDamage, Bonus);
+        type.Field("MaxDamage", &ItemDescriptor::MaxDamage, Bonus);
+        type.Field("MinCriticalDamage", &ItemDescriptor::MinCriticalDamage, Factor);
+        type.Field("MaxCriticalDamage", &ItemDescriptor::MaxCriticalDamage, Factor);
+        type.Field("MinCriticalChance", &ItemDescriptor::MinCriticalChance, Fraction);
+        type.Field("MaxCriticalChance", &ItemDescriptor::MaxCriticalChance, Fraction);
+        type.Field("MinBlockChance", &ItemDescriptor::MinBlockChance, Fraction);
+        type.Field("MaxBlockChance", &ItemDescriptor::MaxBlockChance, Fraction);
+        type.Field("MinParryChance", &ItemDescriptor::MinParryChance, Fraction);
+        type.Field("MaxParryChance", &ItemDescriptor::MaxParryChance, Fraction);
+        type.Field("MinLifeSteal", &ItemDescriptor::MinLifeSteal, Fraction);
+        type.Field("MaxLifeSteal", &ItemDescriptor::MaxLifeSteal, Fraction);
         type.Field("WeaponType", &ItemDescriptor::WeaponType);
         type.Field("WeaponAttackType", &ItemDescriptor::WeaponAttackType);
         type.Field("WeaponAnimationType", &ItemDescriptor::WeaponAnimationType);
-        type.Field("MinHealth", &ItemDescriptor::MinHealth);
-        type.Field("MaxHealth", &ItemDescriptor::MaxHealth);
-        type.Field("MinEnergy", &ItemDescriptor::MinEnergy);
-        type.Field("MaxEnergy", &ItemDescriptor::MaxEnergy);
-        type.Field("MinAttackRate", &ItemDescriptor::MinAttackRate);
-        type.Field("MaxAttackRate", &ItemDescriptor::MaxAttackRate);
-        type.Field("MinMovingSpeed", &ItemDescriptor::MinMovingSpeed);
-        type.Field("MaxMovingSpeed", &ItemDescriptor::MaxMovingSpeed);
-        type.Field("Price", &ItemDescriptor::Price);
+        type.Field("MinHealth", &ItemDescriptor::MinHealth, Bonus);
+        type.Field("MaxHealth", &ItemDescriptor::MaxHealth, Bonus);
+        type.Field("MinEnergy", &ItemDescriptor::MinEnergy, Bonus);
+        type.Field("MaxEnergy", &ItemDescriptor::MaxEnergy, Bonus);
+        type.Field("MinAttackRate", &ItemDescriptor::MinAttackRate, RateChange);
+        type.Field("MaxAttackRate", &ItemDescriptor::MaxAttackRate, RateChange);
+        type.Field("MinMovingSpeed", &ItemDescriptor::MinMovingSpeed, RateChange);
+        type.Field("MaxMovingSpeed", &ItemDescriptor::MaxMovingSpeed, RateChange);
+        type.Field("Price", &ItemDescriptor::Price, NotNegative);
     }
 };
 

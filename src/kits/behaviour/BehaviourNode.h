@@ -7,6 +7,14 @@ namespace zephyrant {
 
 class StateMachine;
 
+// Ranges of the parameters of graphs, beside those of DataLimits.h.
+/// A factor on a speed or a strength: none to a hundredfold.
+inline constexpr NumberRange Multiple{0, 100};
+/// The seconds of a flight, from which its speed is worked out.
+inline constexpr NumberRange FlightTime{0.1, 60};
+/// The seconds between repeats: a step of the physics at least.
+inline constexpr NumberRange Period{0.02, LongestDuration};
+
 /// Hands a node its parameters, from its element in a graph. Bad ones are refused by file and line.
 class NodeReader {
 public:
@@ -14,12 +22,17 @@ public:
 
     /// `fallback` is written as in a graph ("$Self", "1"); without one, a parameter that is left out is None.
     template <class T>
-    Parameter<T> Read(std::string_view name, std::string_view fallback = {});
+    Parameter<T> Read(std::string_view name, std::string_view fallback = {}) {
+        return Read<T>(name, AnyNumber, fallback);
+    }
+    /// The same for numbers, each of which must lie in the range, as given or as the variable starts.
+    template <class T>
+    Parameter<T> Read(std::string_view name, const NumberRange& range, std::string_view fallback = {});
     /// The same, for a parameter that may not be left out.
     template <class T>
-    Parameter<T> Require(std::string_view name) {
+    Parameter<T> Require(std::string_view name, const NumberRange& range = AnyNumber) {
         element_.RequireAttribute(name);
-        return Read<T>(name);
+        return Read<T>(name, range);
     }
     /// A switch such as `everyFrame`, off unless given.
     bool Flag(std::string_view name) { return Read<bool>(name).Get(); }

@@ -8,7 +8,7 @@ namespace {
 
 class Wait : public BehaviourAction {
 public:
-    explicit Wait(NodeReader& reader) : seconds_(reader.Require<float>("Seconds")) {}
+    explicit Wait(NodeReader& reader) : seconds_(reader.Require<float>("Seconds", TimeSpan)) {}
 
     void OnEnter() override { end_ = GameClock().Time() + seconds_.Get(); }
     void OnUpdate() override {
@@ -86,7 +86,7 @@ class Spawn : public BehaviourAction {
 public:
     explicit Spawn(NodeReader& reader)
         : template_(reader.Require<std::string>("Template")), at_(reader.Read<ObjectValue>("At", "$Self")),
-          offset_(reader.Read<Vec2>("Offset")), lifetime_(reader.Read<float>("Lifetime")),
+          offset_(reader.Read<Vec2>("Offset", WorldOffset)), lifetime_(reader.Read<float>("Lifetime", TimeSpan)),
           store_(reader.Read<ObjectValue>("store")) {
         Template::Parse(template_.Get()); // refuses an unknown name now, not in the middle of a fight
     }

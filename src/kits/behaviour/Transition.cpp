@@ -9,8 +9,8 @@ Transition::Transition(const DataNode& element, std::span<const std::string> sta
     target_ = static_cast<std::size_t>(std::ranges::find(stateNames, state) - stateNames.begin());
     if (target_ == stateNames.size())
         element.Fail(fmt::format("there is no state {}", state));
-    after_ = reader.Read<float>("after");
-    chance_ = reader.Read<float>("chance");
+    after_ = reader.Read<float>("after", TimeSpan);
+    chance_ = reader.Read<float>("chance", Fraction);
     if_ = reader.Read<bool>("if", "true");
     unless_ = reader.Read<bool>("unless");
     waitsForActions_ = reader.Flag("finished");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kits/mvvm/SerializerStream.h"
+#include "platform/base/DataLimits.h"
 
 #include <type_traits>
 
@@ -11,6 +12,7 @@ namespace zephyrant {
 //     using BaseRecord = Creature;                      // only when the base has a table too
 //     static void Describe(auto& type) {
 //         type.Field("Level", &Hero::Level);            // a property or a list that is stored
+//         type.Field("Speed", &Row::Speed, NotNegative); // what a catalogue may give it
 //         type.Transient("Combo", &Hero::Combo);        // one that is not
 //         type.Command("AddLevel", &Hero::AddLevel);
 //     }
@@ -23,9 +25,19 @@ struct SkipEntry {
 
 template <class OnField = SkipEntry, class OnTransient = SkipEntry, class OnCommand = SkipEntry>
 struct TableReader {
-    OnField Field;
+    OnField VisitField;
     OnTransient Transient;
     OnCommand Command;
+
+    /// A field of numbers may give the range that data read into it must keep to; a visitor that takes a third
+    /// argument is told it.
+    template <class Member>
+    void Field(std::string_view name, Member member, const NumberRange& range = AnyNumber) {
+        if constexpr (std::invocable<OnField&, std::string_view, Member, const NumberRange&>)
+            VisitField(name, member, range);
+        else
+            VisitField(name, member);
+    }
 };
 
 template <class T, class Reader>

@@ -16,6 +16,9 @@ struct LoadedControllers {
     StringMap<AnimatorController> ByName;
 };
 
+/// A state plays at most a hundred times as fast as it was made; 0 holds it.
+constexpr NumberRange PlaySpeed{0, 100};
+
 bool IsParameter(const DataNode& node) {
     return node.Name == "Float" || node.Name == "Bool" || node.Name == "Trigger";
 }
@@ -25,7 +28,7 @@ public:
     AnimatorController Read(const DataNode& root) {
         root.RequireName("Animator");
         root.AllowOnly({"fade"});
-        fade_ = root.Get("fade", DefaultFade);
+        fade_ = root.Get("fade", DefaultFade, TimeSpan);
         DataNode unlayered{.Where = root.Where};
         for (const DataNode& node : root.Children) {
             if (IsParameter(node))
@@ -49,9 +52,9 @@ private:
         result_.Parameters.push_back({node.Get("name"), value, node.Name == "Trigger"});
     }
 
-    Operand ReadOperand(std::string_view text) const {
+    Operand ReadOperand(std::string_view text, const NumberRange& range = AnyNumber) const {
         if (const auto constant = ParseFloat(text))
-            return {.Constant = *constant};
+            return {.Constant = RequireWithin(*constant, range, text)};
         const int parameter = result_.FindParameter(Trim(text));
         if (parameter == AnimatorController::None)
             ThrowMalformed(text, "a number or a parameter");
@@ -84,7 +87,7 @@ private:
 
     void ReadEvent(const DataNode& node, State& state) {
         node.AllowOnly({"time", "call"});
-        const auto time = node.Get<float>("time");
+        const auto time = node.Get<float>("time", TimeSpan);
         if (time < 0 || time > state.Length)
             node.Fail("the time lies outside the state");
         const std::string calls = node.Get("call");
@@ -108,10 +111,10 @@ private:
         const State model = node.Has("like") ? FindEarlier(node) : State{};
         State state{.Name = node.Get("name"),
                     .If = ReadConditions(node, "if"),
-                    .Length = node.Get("length", model.Length),
-                    .Fade = node.Get("fade", fade_),
+                    .Length = node.Get("length", model.Length, TimeSpan),
+                    .Fade = node.Get("fade", fade_, TimeSpan),
                     .Loops = node.Get("loop", model.Loops),
-                    .Speed = node.Where.Blame("speed", [&] { return ReadOperand(node.Get("speed", "1")); }),
+                    .Speed = node.Where.Blame("speed", [&] { return ReadOperand(node.Get("speed", "1"), PlaySpeed); }),
                     .Next = node.Get("next", layer.States.empty() ? std::string() : layer.States.front().Name),
                     .Tracks = model.Tracks};
         if (state.Length <= 0)

@@ -38,6 +38,34 @@ std::vector<Channel> ChannelsOf(std::string_view attribute) {
     return found != named.end() ? found->second : std::vector{ComponentChannel(attribute)};
 }
 
+/// A share of a state's length, in hundredths.
+constexpr NumberRange Percent{0, 100};
+/// An animated scale may shrink to nothing, and mirrors when negative.
+constexpr NumberRange AnimatedScale{0, 1e3, true};
+
+/// What the channel's numbers can be: a component's field keeps to the range that it keeps to when read.
+NumberRange RangeOf(const Channel& channel) {
+    switch (channel.What) {
+    case Property::X:
+    case Property::Y:
+        return WorldOffset;
+    case Property::Rotation:
+        return TurnInDegrees;
+    case Property::ScaleX:
+    case Property::ScaleY:
+        return AnimatedScale;
+    case Property::Alpha:
+        return Fraction;
+    case Property::Field:
+        if (const TypeInfo* type = ComponentTypes::Find(channel.ComponentType))
+            if (const FieldInfo* field = type->FindField(channel.Field))
+                return field->Range;
+        return AnyNumber;
+    default:
+        return AnyNumber;
+    }
+}
+
 class TrackReader {
 public:
     TrackReader(const DataNode& node, AnimatorController& controller, AnimatorController::State& state)
@@ -45,9 +73,9 @@ public:
 
     void Read(const DataAttribute& attribute) {
         const std::string paths = node_.Get("path", ".");
-        const float lead = state_.Loops ? glm::fract(node_.Get("phase", 0.0f)) * state_.Length : 0;
+        const float lead = state_.Loops ? glm::fract(node_.Get("phase", 0.0f, Fraction)) * state_.Length : 0;
         for (Channel channel : ChannelsOf(attribute.Name)) {
-            const auto curves = ReadCurves(attribute.Value, channel.Kind);
+            const auto curves = ReadCurves(attribute.Value, channel.Kind, RangeOf(channel));
             channel.Where = attribute.Where;
             for (const std::string_view path : Split(paths, ";")) {
                 channel.Path = path;
@@ -70,11 +98,12 @@ private:
 
     float ReadTime(std::string_view text) const {
         if (text.ends_with('%'))
-            return ParseValue<float>(text.substr(0, text.size() - 1)) / 100 * state_.Length;
-        return ParseValue<float>(text);
+            return RequireWithin(ParseValue<float>(text.substr(0, text.size() - 1)), Percent, text) / 100 *
+                   state_.Length;
+        return RequireWithin(ParseValue<float>(text), TimeSpan, text);
     }
 
-    Vec4 ReadValue(std::string_view text, ValueKind kind) {
+    Vec4 ReadValue(std::string_view text, ValueKind kind, const NumberRange& range) {
         if (kind == ValueKind::Color) {
             const auto color = ParseValue<Color>(text);
             return {color.R, color.G, color.B, color.A};
@@ -84,10 +113,10 @@ private:
             return Vec4(static_cast<float>(controller_.Sprites.size() - 1));
         }
         const std::optional<bool> word = kind == ValueKind::Switch ? ParseBool(text) : std::nullopt;
-        return Vec4(word ? static_cast<float>(*word) : ParseValue<float>(text));
+        return Vec4(word ? static_cast<float>(*word) : RequireWithin(ParseValue<float>(text), range, text));
     }
 
-    std::vector<Curve> ReadCurves(std::string_view text, ValueKind kind) {
+    std::vector<Curve> ReadCurves(std::string_view text, ValueKind kind, const NumberRange& range) {
         const auto keys = Split(text, " \n");
         if (keys.empty())
             throw std::invalid_argument("there are no keys");
@@ -99,7 +128,7 @@ private:
             const std::size_t colon = key.find(':');
             const float evenTime = state_.Length * static_cast<float>(frames.size()) / static_cast<float>(shares);
             frames.emplace_back(colon == std::string_view::npos ? evenTime : ReadTime(key.substr(0, colon)),
-                                ReadValue(key.substr(colon + 1), kind));
+                                ReadValue(key.substr(colon + 1), kind, range));
         }
         if (state_.Loops && frames.back().first < state_.Length)
             frames.emplace_back(state_.Length, frames.front().second);

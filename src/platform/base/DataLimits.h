@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/base/Math.h"
+#include "platform/base/ValueText.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zephyrant {
 
@@ -85,6 +89,57 @@ inline constexpr NumberRange WorldLength{0, 2 * WorldExtent};
 inline constexpr NumberRange TimeSpan{0, LongestDuration};
 /// A scale, which may be negative to mirror: a thousandth to a thousand either way.
 inline constexpr NumberRange ScaleFactor{SmallestSize, 1e3, true};
+
+/// Where something stands from another, in units: no farther than across the world.
+inline constexpr NumberRange WorldOffset{-2 * WorldExtent, 2 * WorldExtent};
+/// A turn, in degrees: ten whole turns either way.
+inline constexpr NumberRange TurnInDegrees{-3600, 3600};
+
+/// Whether every number of a value lies in a range, for a field whose value is made of numbers.
+template <class T>
+struct NumbersOf;
+
+template <OneOf<int, float, double> T>
+struct NumbersOf<T> {
+    static bool AreWithin(T number, const NumberRange& range) { return range.Contains(number); }
+};
+
+template <glm::length_t Size>
+struct NumbersOf<glm::vec<Size, float>> {
+    static bool AreWithin(const glm::vec<Size, float>& numbers, const NumberRange& range) {
+        for (glm::length_t i = 0; i < Size; ++i)
+            if (!range.Contains(numbers[i]))
+                return false;
+        return true;
+    }
+};
+
+template <class T>
+concept NumericField = requires(const T& value, const NumberRange& range) {
+    { NumbersOf<T>::AreWithin(value, range) } -> std::same_as<bool>;
+};
+
+template <NumericField T>
+struct NumbersOf<std::vector<T>> {
+    static bool AreWithin(const std::vector<T>& list, const NumberRange& range) {
+        return std::ranges::all_of(list, [&](const T& value) { return NumbersOf<T>::AreWithin(value, range); });
+    }
+};
+
+template <NumericField T>
+struct NumbersOf<std::optional<T>> {
+    static bool AreWithin(const std::optional<T>& value, const NumberRange& range) {
+        return !value || NumbersOf<T>::AreWithin(*value, range);
+    }
+};
+
+/// The value, when each of its numbers lies in the range. Throws std::invalid_argument, quoting `text`, when not.
+template <NumericField T>
+T RequireWithin(T value, const NumberRange& range, std::string_view text) {
+    if (!NumbersOf<T>::AreWithin(value, range))
+        ThrowOutOfRange("\"" + std::string(text) + "\"", range);
+    return value;
+}
 
 /// Throws std::invalid_argument when the area reaches beyond the world's extent; `what` says what it is.
 void RequireWithinWorld(const Rect& area, std::string_view what);

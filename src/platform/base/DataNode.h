@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/DataLimits.h"
 #include "platform/base/ValueText.h"
 
 #include <memory>
@@ -44,6 +45,13 @@ struct DataAttribute {
     T As() const {
         return Where.Blame(Name, [&] { return ParseValue<T>(Value); });
     }
+
+    /// The same, refused with this place and name when a number of it lies outside the range: the check that a
+    /// template's field makes of its own range.
+    template <NumericField T>
+    T As(const NumberRange& range) const {
+        return Where.Blame(Name, [&] { return RequireWithin(ParseValue<T>(Value), range, Value); });
+    }
 };
 
 /// An element of an XML file that remembers where it stood, so that whoever reads it can refuse it by file and line.
@@ -74,6 +82,18 @@ struct DataNode {
     T Get(std::string_view attribute, T fallback) const {
         const DataAttribute* found = FindAttribute(attribute);
         return found ? found->As<T>() : fallback;
+    }
+
+    /// The same, with each number of the value within the range.
+    template <NumericField T>
+    T Get(std::string_view attribute, const NumberRange& range) const {
+        return RequireAttribute(attribute).As<T>(range);
+    }
+
+    template <NumericField T>
+    T Get(std::string_view attribute, T fallback, const NumberRange& range) const {
+        const DataAttribute* found = FindAttribute(attribute);
+        return found ? found->As<T>(range) : fallback;
     }
 
     std::string Get(std::string_view attribute, const char* fallback) const {

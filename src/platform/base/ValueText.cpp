@@ -42,7 +42,8 @@ Vec4 ParseNumbers(std::string_view text, std::size_t fewest, std::size_t most, f
 Color ParseColor(std::string_view text) {
     constexpr std::string_view What = "a colour";
     if (!text.starts_with('#')) {
-        const Vec4 numbers = ParseNumbers(text, 3, 4, 1, What);
+        // Each channel is a share of its full strength.
+        const Vec4 numbers = RequireWithin(ParseNumbers(text, 3, 4, 1, What), Fraction, text);
         return {numbers.x, numbers.y, numbers.z, numbers.w};
     }
     const std::string_view digits = text.substr(1);

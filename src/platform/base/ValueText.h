@@ -13,7 +13,7 @@ namespace zephyrant {
 /// beyond what the game can handle (DataLimits.h).
 ///
 ///     bool "true"    Vec2 "1,2" or "1" for both    Rect "x,y,w,h"
-///     Color "#rrggbb", "#rrggbbaa", "r,g,b" (opaque) or "r,g,b,a"
+///     Color "#rrggbb", "#rrggbbaa", "r,g,b" (opaque) or "r,g,b,a", each from 0 to 1
 ///     an enumeration by name    a vector "a; b; c"    an optional is empty for ""
 ///
 /// A class of ours joins in with `static T Parse(std::string_view)`.

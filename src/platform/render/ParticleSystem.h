@@ -29,9 +29,11 @@ public:
     Vec2 Gravity{0};
     /// The share of its speed that a particle loses each second, as a rate.
     float Drag = 0;
-    /// Width in units, and the factor on it at the end.
+    /// Width in units, and the factor on it at the end: none to a hundredfold, as beyond it one particle covers the
+    /// screen.
     Vec2 Size{0.2f};
     float EndScale = 1;
+    static constexpr NumberRange Growth{0, 100};
     /// Degrees a second; a spinning particle starts at any angle.
     Vec2 Spin{0};
     /// Turns the sprite's x axis along the way it moves.
@@ -58,7 +60,7 @@ public:
         type.Field("Gravity", &ParticleSystem::Gravity);
         type.Field("Drag", &ParticleSystem::Drag).Within(NotNegative);
         type.Field("Size", &ParticleSystem::Size).Within(WorldLength);
-        type.Field("EndScale", &ParticleSystem::EndScale).Within(NotNegative);
+        type.Field("EndScale", &ParticleSystem::EndScale).Within(Growth);
         type.Field("Spin", &ParticleSystem::Spin);
         type.Field("Align", &ParticleSystem::Align);
         type.Field("EndColor", &ParticleSystem::EndColor);

@@ -5,6 +5,9 @@
 
 namespace zephyrant {
 
+/// The height of a text in the world, in units: a screen's height at most, which a larger one covers with one colour.
+inline constexpr NumberRange TextHeight{SmallestSize, 12};
+
 /// Text in the world, centred on its object. It reads left to right even when the object is mirrored.
 class WorldText : public Renderer {
 public:
@@ -22,7 +25,7 @@ public:
         Renderer::Describe(type);
         type.Field("Text", &WorldText::Text);
         type.Field("Face", &WorldText::Face);
-        type.Field("Size", &WorldText::Size).Within(AboveZero);
+        type.Field("Size", &WorldText::Size).Within(TextHeight);
         type.Field("OutlineWidth", &WorldText::OutlineWidth).Within(NotNegative);
         type.Field("OutlineColor", &WorldText::OutlineColor);
     }

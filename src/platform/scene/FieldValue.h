@@ -151,52 +151,6 @@ private:
     }
 };
 
-/// Whether every number of a value lies in a range, for a field whose value is made of numbers.
-template <class T>
-struct NumbersOf;
-
-template <OneOf<int, float, double> T>
-struct NumbersOf<T> {
-    static bool AreWithin(T number, const NumberRange& range) { return range.Contains(number); }
-};
-
-template <glm::length_t Size>
-struct NumbersOf<glm::vec<Size, float>> {
-    static bool AreWithin(const glm::vec<Size, float>& numbers, const NumberRange& range) {
-        for (glm::length_t i = 0; i < Size; ++i)
-            if (!range.Contains(numbers[i]))
-                return false;
-        return true;
-    }
-};
-
-template <class T>
-concept NumericField = requires(const T& value, const NumberRange& range) {
-    { NumbersOf<T>::AreWithin(value, range) } -> std::same_as<bool>;
-};
-
-template <NumericField T>
-struct NumbersOf<std::vector<T>> {
-    static bool AreWithin(const std::vector<T>& list, const NumberRange& range) {
-        return std::ranges::all_of(list, [&](const T& value) { return NumbersOf<T>::AreWithin(value, range); });
-    }
-};
-
-template <NumericField T>
-struct NumbersOf<std::optional<T>> {
-    static bool AreWithin(const std::optional<T>& value, const NumberRange& range) {
-        return !value || NumbersOf<T>::AreWithin(*value, range);
-    }
-};
-
-/// The value, when each of its numbers lies in the range. Throws std::invalid_argument, quoting `text`, when not.
-template <NumericField T>
-T RequireWithin(T value, const NumberRange& range, std::string_view text) {
-    if (!NumbersOf<T>::AreWithin(value, range))
-        ThrowOutOfRange(fmt::format("\"{}\"", text), range);
-    return value;
-}
-
 /// A vector claims to be copyable whatever it holds, and a record of ours is not worth copying through a std::any.
 template <class T>
 inline constexpr bool IsCopiedField = std::copyable<T>&& ParsableField<T>;

@@ -102,12 +102,11 @@ void RequireWithinBounds(const ObjectDefinition& object, const SourceLocation& w
 
 void SetOwnAttribute(ObjectDefinition& object, const DataAttribute& attribute) {
     if (attribute.Name == "position")
-        object.Position = attribute.As<Vec2>();
+        object.Position = attribute.As<Vec2>(WorldOffset);
     else if (attribute.Name == "rotation")
-        object.Rotation = attribute.As<float>();
+        object.Rotation = attribute.As<float>(TurnInDegrees);
     else if (attribute.Name == "scale")
-        object.Scale = attribute.Where.Blame(
-            attribute.Name, [&] { return RequireWithin(attribute.As<Vec2>(), ScaleFactor, attribute.Value); });
+        object.Scale = attribute.As<Vec2>(ScaleFactor);
     else if (attribute.Name == "active")
         object.IsActive = attribute.As<bool>();
     else if (attribute.Name == "tag")

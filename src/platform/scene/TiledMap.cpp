@@ -10,6 +10,9 @@ namespace zephyrant {
 namespace {
 
 constexpr float PixelsPerUnit = 64;
+/// A map's tiles along a side, and a tile's side in pixels: the world's own extent bounds what they make.
+constexpr NumberRange Tiles{1, LargestNumber};
+constexpr NumberRange TileSide{1, 1024};
 
 /// Tiled's y runs down.
 Vec2 ToUnits(Vec2 pixels) {
@@ -68,8 +71,8 @@ std::vector<Vec2> SetOutline(DataNode& object, const DataNode& outline, bool isC
 class MapReader {
 public:
     MapReader(const DataNode& map, const std::string& sceneName)
-        : size_(map.Get<float>("width") * map.Get<float>("tilewidth") / PixelsPerUnit,
-                map.Get<float>("height") * map.Get<float>("tileheight") / PixelsPerUnit),
+        : size_(map.Get<float>("width", Tiles) * map.Get<float>("tilewidth", TileSide) / PixelsPerUnit,
+                map.Get<float>("height", Tiles) * map.Get<float>("tileheight", TileSide) / PixelsPerUnit),
           root_{.Name = "Object", .Where = map.Where} {
         Set(root_, "name", sceneName);
         SetBox(root_, Vec2(0), size_);
@@ -113,7 +116,7 @@ private:
         DataNode object = NewObject(entry);
         if (const std::string type = entry.Get("type", entry.Get("class", "")); !type.empty())
             Set(object, "template", type);
-        const float rotation = -entry.Get("rotation", 0.0f);
+        const float rotation = -entry.Get("rotation", 0.0f, TurnInDegrees);
         if (rotation != 0)
             Set(object, "rotation", fmt::format("{}", rotation));
 

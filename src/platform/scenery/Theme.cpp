@@ -14,6 +14,21 @@ constexpr std::array DetailIds{"Detail1", "Detail1", "Detail2", "Detail2", "Deta
 constexpr float LeastSpacing = 0.5f;
 constexpr int LongestAncestry = 8;
 
+// What a theme's numbers can be, in units of a screen that is 11.25 high, each far beyond the shipped themes. A piece
+// is drawn once in each repeat of its layer that it covers, so its size bounds the work of a frame.
+/// Where an item or a fade stands: some forty screens either way.
+constexpr NumberRange PlaceOnScreen{-500, 500};
+/// A layer's repeat, a panel's size and the room between scattered sprites.
+constexpr NumberRange Spacing{0, 500};
+/// A layer moves by this share of the camera's travel: not at all, up to four times as fast.
+constexpr NumberRange ScrollShare{0, 4};
+/// Units a second that the motes drift.
+constexpr NumberRange DriftSpeed{-100, 100};
+/// A piece's scale, which mirrors when negative.
+constexpr NumberRange PieceScale{SmallestSize, 20, true};
+/// Stars and motes, each drawn every frame.
+constexpr NumberRange SpeckCount{0, 1000};
+
 class ThemeReader {
 public:
     Theme Read(std::string_view name) {
@@ -76,15 +91,15 @@ private:
         node.AllowOnly({"colors", "stars"});
         for (const std::string_view color : Split(node.RequireAttribute("colors").Value, " "))
             theme_.Sky.push_back(Resolve(color));
-        theme_.Stars = node.Get("stars", 0);
+        theme_.Stars = node.Get("stars", 0, SpeckCount);
     }
 
     BackdropLayer ReadLayer(const DataNode& node) const {
         node.AllowOnly({"scroll", "width", "height", "color", "haze", "fade", "glow"});
         BackdropLayer layer;
-        layer.Scroll = node.Get<float>("scroll");
-        layer.Repeat = {node.Get("width", 20.0f), node.Get("height", 0.0f)};
-        layer.Fade = node.Get("fade", layer.Fade);
+        layer.Scroll = node.Get<float>("scroll", ScrollShare);
+        layer.Repeat = {node.Get("width", 20.0f, Spacing), node.Get("height", 0.0f, Spacing)};
+        layer.Fade = node.Get("fade", layer.Fade, PlaceOnScreen);
         layer.Glow = ColorOf(node, "glow", theme_.Glow);
         if (layer.Repeat.x < LeastSpacing || (layer.Repeat.y != 0 && layer.Repeat.y < LeastSpacing))
             node.Fail("the layer is too small");
@@ -101,23 +116,24 @@ private:
         node.AllowOnly({"sprite", "at", "x", "y", "scale", "size", "flip", "hanging", "color"});
         BackdropItem item;
         item.Kind = ParseValue<BackdropItem::Form>(node.Name);
-        item.At = node.Get("at", Vec2(node.Get("x", 0.0f), node.Get("y", 0.0f)));
+        item.At =
+            node.Get("at", Vec2(node.Get("x", 0.0f, PlaceOnScreen), node.Get("y", 0.0f, PlaceOnScreen)), PlaceOnScreen);
         item.Tint = ColorOf(node, "color", tint);
         item.Haze = ColorOf(node, "color", haze);
         if (item.Kind == BackdropItem::Form::Panel) {
-            item.Scale = node.Get<Vec2>("size");
+            item.Scale = node.Get<Vec2>("size", Spacing);
             return item;
         }
         item.Art = theme_.FigureNamed(node.Get("sprite"));
-        const float scale = item.Kind == BackdropItem::Form::Piece ? node.Get("scale", 1.0f) : 1;
+        const float scale = item.Kind == BackdropItem::Form::Piece ? node.Get("scale", 1.0f, PieceScale) : 1;
         item.Scale = Vec2(node.Get("flip", false) ? -1 : 1, node.Get("hanging", false) ? -1 : 1) * scale;
         return item;
     }
 
     void ReadMotes(const DataNode& node) {
         node.AllowOnly({"color", "count", "drift"});
-        theme_.Air = {Sprite::Parse(MoteSprite), ColorOf(node, "color"), node.Get<int>("count"),
-                      node.Get("drift", Vec2(0))};
+        theme_.Air = {Sprite::Parse(MoteSprite), ColorOf(node, "color"), node.Get<int>("count", SpeckCount),
+                      node.Get("drift", Vec2(0), DriftSpeed)};
     }
 
     void ReadGround(const DataNode& node) {
@@ -139,8 +155,9 @@ private:
 
     Scatter ReadScatter(const DataNode& node) const {
         node.AllowOnly({"on", "sprites", "every", "vary"});
-        Scatter scatter{
-            .On = node.Get<Surface>("on"), .Every = node.Get<float>("every"), .Vary = node.Get("vary", 0.2f)};
+        Scatter scatter{.On = node.Get<Surface>("on"),
+                        .Every = node.Get<float>("every", Spacing),
+                        .Vary = node.Get("vary", 0.2f, Fraction)};
         for (const std::string_view id : Split(node.RequireAttribute("sprites").Value, " "))
             scatter.Figures.push_back(theme_.FigureNamed(id));
         if (scatter.On == Surface::Wall || scatter.Figures.empty() || scatter.Every < LeastSpacing)

@@ -47,6 +47,8 @@ public:
     zephyrant::Anchor Anchor = Anchor::Center;
     /// Along a stretched axis it is added to the parent's size: -20 leaves 10 free on each side.
     Vec2 Size{0};
+    /// Pixels either way, beyond the largest screen and the shipped overlays of 9000.
+    static constexpr NumberRange Extent{-16384, 16384};
     /// Hides what lies below the object and outside the rectangle.
     bool Clip = false;
     /// Shows the object over the rest of its canvas, unclipped: a pop-up.
@@ -55,7 +57,7 @@ public:
     static void Describe(auto& type) {
         Component::Describe(type);
         type.Field("Anchor", &UiRect::Anchor);
-        type.Field("Size", &UiRect::Size);
+        type.Field("Size", &UiRect::Size).Within(Extent);
         type.Field("Clip", &UiRect::Clip);
         type.Field("Raised", &UiRect::Raised);
     }

@@ -9,6 +9,9 @@ namespace zephyrant {
 
 namespace {
 
+/// How many of a target a quest may ask for: at least one, and fewer than a level holds.
+constexpr NumberRange Amount{1, 10000};
+
 /// Unlike `Split`, this keeps the blanks around a piece: they belong to the name.
 std::vector<std::string> ReadList(const DataNode& element, std::string_view attribute) {
     std::vector<std::string> pieces(1);
@@ -30,7 +33,9 @@ std::shared_ptr<Kind> ReadCounting(const DataNode& element) {
         element.Fail("\"AmountRequired\" has fewer entries than \"Target\"");
     auto condition = std::make_shared<Kind>();
     for (std::size_t i = 0; i < names.size(); ++i)
-        condition->Require(names[i], StringParseUtils::ParseOrDefault(amounts[i], 0));
+        condition->Require(names[i], element.Where.Blame("AmountRequired", [&] {
+            return RequireWithin(ParseValue<int>(amounts[i]), Amount, amounts[i]);
+        }));
     return condition;
 }
 
@@ -92,7 +97,7 @@ private:
         quest_->GiverImage = element.Get("GiverImage", "");
         quest_->SpeechAudio = element.Get("SpeechAudio", "");
         quest_->RewardItem = element.Get("RewardItem", "");
-        quest_->RewardXP = StringParseUtils::ParseOrDefault(element.Get("RewardExperience", ""), 0);
+        quest_->RewardXP = element.Get("RewardExperience", 0, NotNegative);
     }
 
     static void ReadCondition(const DataNode& element, QuestViewModel& quest) {

@@ -134,10 +134,20 @@ TEST_F(StateMachineTest, SpawnsAheadOfAMirroredObjectAndCallsAChild) {
 
 TEST_F(StateMachineTest, RefusesABadGraphByLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"<Dance/>", "no action or condition Dance"},        {"<Wait Seconds='1' Secs='2'/>", "no parameter Secs"},
-        {"<Wait Seconds='$Trace'/>", "no variable $Trace"},  {"<Wait Seconds='soon'/>", "soon"},
-        {"<Goto state='Elsewhere'/>", "no state Elsewhere"}, {"<Compare Value='1'/>", "out of place"},
+        {"<Dance/>", "no action or condition Dance"},
+        {"<Wait Seconds='1' Secs='2'/>", "no parameter Secs"},
+        {"<Wait Seconds='$Trace'/>", "no variable $Trace"},
+        {"<Wait Seconds='soon'/>", "soon"},
+        {"<Goto state='Elsewhere'/>", "no state Elsewhere"},
+        {"<Compare Value='1'/>", "out of place"},
         {"<Spawn Template='Nothing'/>", "Nothing"},
+        {"<Wait Seconds='1e6'/>", "Seconds: \"1e6\" is out of its range, from 0 to 3600"},
+        {"<Wait Seconds='nan'/>", "Seconds: \"nan\" is not a number"},
+        {"<Goto state='Only' after='-1'/>", "after: \"-1\" is out of its range"},
+        {"<Goto state='Only' chance='2'/>", "chance: \"2\" is out of its range, from 0 to 1"},
+        {"<Goto state='Only' after='1..1e5'/>", "after: \"1..1e5\" is out of its range"},
+        {"</State><Float name='Long' value='1e5'/><State name='Two'><Wait Seconds='$Long'/>",
+         "Seconds: \"$Long\", which is \"100000\" is out of its range"},
     };
     for (const auto& [content, message] : cases)
         EXPECT_THAT([&] { Start("<State name='Only'>" + content + "</State>"); },

@@ -150,8 +150,11 @@ TEST_F(AnimatorTest, AnEventMayPutTheRigAwayAndItComesBackAtRest) {
 }
 
 TEST_F(AnimatorTest, RefusesFaultyControllersByFileAndLine) {
-    for (const char* state : {R"(<Go to="Nowhere"/>)", R"(<Go to="Idle" when="Unknown"/>)", R"(<Track spin="1"/>)",
-                              R"(<Track x="1:0 0:1"/>)", R"(<Event time="2" call="Play"/>)"})
+    for (const char* state :
+         {R"(<Go to="Nowhere"/>)", R"(<Go to="Idle" when="Unknown"/>)", R"(<Track spin="1"/>)",
+          R"(<Track x="1:0 0:1"/>)", R"(<Event time="2" call="Play"/>)", R"(<Track scale="1e6"/>)",
+          R"(<Track x="nan"/>)", R"(<Track alpha="2"/>)", R"(<Track rotation="1e5"/>)", R"(<Track x="1e6:0"/>)",
+          R"(<Event time="inf" call="Play"/>)", R"(<Track path="Arm" SpriteRenderer.Flash="0 1e6"/>)"})
         EXPECT_THAT([&] { Rig(fmt::format("\n<State name='Idle'>{}</State>", state)); },
                     testing::ThrowsMessage<DataError>(HasSubstr(".xml:2")))
             << state;

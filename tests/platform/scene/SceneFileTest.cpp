@@ -246,6 +246,12 @@ TEST_F(SceneFile, ANumberOutOfItsFieldsRangeIsRefusedWithFileLineAndField) {
         {"<Object scale='0,1'/>",
          "scenes/Test.xml:2: scale: \"0,1\" is out of its range, from 0.001 to 1000 either way"},
         {"<Object scale='-1,2000'/>", "scenes/Test.xml:2: scale: \"-1,2000\" is out of its range"},
+        // Each covered the screen with one colour, or stood beyond the world.
+        {"<ParticleSystem EndScale='1e6'/>", "scenes/Test.xml:2: EndScale: \"1e6\" is out of its range, from 0 to 100"},
+        {"<WorldText Size='1e6'/>", "scenes/Test.xml:2: Size: \"1e6\" is out of its range, from 0.001 to 12"},
+        {"<UiRect Size='1e6,10'/>", "scenes/Test.xml:2: Size: \"1e6,10\" is out of its range, from -16384 to 16384"},
+        {"<Object position='1e6,0'/>", "scenes/Test.xml:2: position: \"1e6,0\" is out of its range, from -1024 to"},
+        {"<Object rotation='1e6'/>", "scenes/Test.xml:2: rotation: \"1e6\" is out of its range, from -3600 to"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { Load("<Object name='A'>\n" + test.first + "</Object>"); },

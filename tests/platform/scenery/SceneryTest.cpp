@@ -91,6 +91,24 @@ TEST_F(SceneryTest, RefusesBadThemesAndUnknownProps) {
         {R"(<Theme sheet="Themes/Cave"><Layer scroll="1"><Piece sprite="Sofa"/></Layer></Theme>)", "Sofa"},
         {R"(<Theme sheet="Themes/Cave"><Layer scroll="1" width="0"/></Theme>)", "too small"},
         {R"(<Theme sheet="Themes/Cave"/>)", "needs a Ground"},
+        // Each frame took most of a second with the first two, and the rest were taken.
+        {R"(<Theme sheet="Themes/Cave"><Layer scroll="1"><Piece sprite="Geode" scale="1e6"/></Layer></Theme>)",
+         "scale: \"1e6\" is out of its range, from 0.001 to 20 either way"},
+        {R"(<Theme sheet="Themes/Cave"><Layer scroll="1"><Piece sprite="Geode" scale="-1e6"/></Layer></Theme>)",
+         "scale: \"-1e6\" is out of its range"},
+        {R"(<Theme sheet="Themes/Cave"><Layer scroll="1"><Piece sprite="Geode" scale="0"/></Layer></Theme>)",
+         "scale: \"0\" is out of its range"},
+        {R"(<Theme sheet="Themes/Cave"><Palette glow="1e6,0,0"/></Theme>)",
+         "glow: \"1e6,0,0\" is out of its range, from 0 to 1"},
+        {R"(<Theme sheet="Themes/Cave"><Motes count="1000000"/></Theme>)",
+         "count: \"1000000\" is out of its range, from 0 to 1000"},
+        {R"(<Theme sheet="Themes/Cave"><Layer scroll="nan"/></Theme>)", "scroll: \"nan\" is not a number"},
+        {R"(<Theme sheet="Themes/Cave"><Layer scroll="1e6"/></Theme>)", "scroll: \"1e6\" is out of its range"},
+        {R"(<Theme sheet="Themes/Cave"><Layer scroll="1" width="5abc"/></Theme>)", "width: \"5abc\" is not a number"},
+        {R"(<Theme sheet="Themes/Cave"><Sky stars="1e6" colors="#000000 #ffffff"/></Theme>)",
+         "stars: \"1e6\" is not an integer"},
+        {R"(<Theme sheet="Themes/Cave"><Sky stars="100000" colors="#000000 #ffffff"/></Theme>)",
+         "stars: \"100000\" is out of its range"},
     };
     for (const auto& [xml, complaint] : cases) {
         WriteData("themes/Bad.xml", xml);
