@@ -85,7 +85,9 @@ void DrawGlyphs(const Font& font, Batcher& batcher, std::string_view text, Vec2 
         return;
     GlyphRequest request{font.Face, 0, std::min(wanted, LargestGlyphPixels)};
     const float unitsPerPixel = font.Size / static_cast<float>(request.Pixels);
-    request.Outline = RoundToInt(outline / unitsPerPixel * 2) * PixelFractions / 2;
+    // An outline as thick as the glyph is tall is as much of one as can show, and keeps its fractions within an int.
+    const float outlinePixels = std::min(outline / unitsPerPixel, static_cast<float>(request.Pixels));
+    request.Outline = RoundToInt(outlinePixels * 2) * PixelFractions / 2;
     // Plain upright text sits exactly on the screen's pixels.
     const bool snaps = wanted == request.Pixels && glm::length(transform.X - Vec2(scale, 0)) < 0.01f * scale &&
                        transform.Y.y > 0.999f * scale;

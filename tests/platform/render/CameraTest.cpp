@@ -3,6 +3,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/WorldText.h"
 #include "support/Drawing.h"
 #include "support/SceneTest.h"
 
@@ -87,6 +88,14 @@ TEST_F(CameraTest, WorldTextIsNotMirroredWithItsObject) {
     EXPECT_EQ(Service<Screen>().DrawCalls, 1);
     At("Label").SetLocalScale({-1, 1});
     EXPECT_TRUE(DrawFrame().Pixels == plain.Pixels);
+}
+
+// An outline of a million units once overflowed the glyph's measures in fractions of a pixel.
+TEST_F(CameraTest, AnOutlineThickerThanItsTextIsDrawnAsThickAsTheText) {
+    Show(R"(<Object name="Label" position="10,0"><WorldText Text="Lv 7" Size="1" OutlineWidth="1"/></Object>)");
+    const Screenshot asThickAsTheText = DrawFrame();
+    At<WorldText>("Label").OutlineWidth = 1e6f;
+    EXPECT_TRUE(DrawFrame().Pixels == asThickAsTheText.Pixels);
 }
 
 TEST_F(CameraTest, ParticlesFlyAndExpireWithoutTouchingTheGamesChance) {
