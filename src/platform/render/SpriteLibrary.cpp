@@ -39,6 +39,12 @@ bool FitsTheDevice(const atlas::PageRecord& page) {
     return !side || std::max(page.Width, page.Height) <= *side;
 }
 
+/// Why a page that the graphics device cannot hold is not drawn, naming its file.
+std::string TooLargeForTheDevice(const atlas::PageRecord& page) {
+    return fmt::format("{}: at {} by {} texels, it is larger than the graphics device can hold ({})",
+                       AtlasFile(page.File), page.Width, page.Height, *Texture::LargestSide());
+}
+
 void AppendIndex(atlas::Index& whole, const std::filesystem::path& file) {
     try {
         auto part = atlas::Decode<atlas::Index>(ReadDataFile(AtlasFile(file.string())).value_or(""));
@@ -170,8 +176,7 @@ void SpriteLibrary::RequirePage(Sprite sprite) {
         throw DataError(fmt::format("{}: its {} bytes cannot hold the {} by {} texels that the index declares",
                                     AtlasFile(record.File), file->Size(), record.Width, record.Height));
     if (!FitsTheDevice(record))
-        throw DataError(fmt::format("{}: at {} by {} texels, it is larger than the graphics device can hold ({})",
-                                    AtlasFile(record.File), record.Width, record.Height, *Texture::LargestSide()));
+        throw DataError(TooLargeForTheDevice(record));
     page.IsKnownWhole = true;
 }
 
@@ -216,8 +221,7 @@ const Texture& SpriteLibrary::PageOf(Sprite sprite) {
         if (!FitsTheDevice(record)) {
             // Drawn as nothing, rather than as a texture that the device refuses.
             page.Loaded.emplace(1, 1, TextureFormat::Color);
-            Log::Error("atlases/{}: at {} by {} texels, it is larger than the graphics device can hold ({})",
-                       record.File, record.Width, record.Height, *Texture::LargestSide());
+            Log::Error("{}", TooLargeForTheDevice(record));
             return *page.Loaded;
         }
         Texture& texture = page.Loaded.emplace(record.Width, record.Height, TextureFormat::Color);
