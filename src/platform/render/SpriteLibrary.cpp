@@ -202,9 +202,11 @@ void SpriteLibrary::UnpackAhead(Sprite sprite) {
         return;
     const atlas::PageRecord& record = index_.Pages[sprite.Record()->Page];
     page.IdleFrames = 0;
+    // What cannot be unpacked is told as damaged when it is drawn; a page too large for the device is not read for it.
+    if (!FitsTheDevice(record))
+        return;
     std::string packed = ReadPage(record);
-    // What cannot be unpacked is told as damaged when it is drawn.
-    if (packed.empty() || !FitsTheDevice(record))
+    if (packed.empty())
         return;
     try {
         page.Ahead = std::make_unique<Unpacking>(std::move(packed), record.Width, record.Height);
