@@ -88,7 +88,7 @@ private:
     void ReadEvent(const DataNode& node, State& state) {
         node.AllowOnly({"time", "call"});
         const auto time = node.Get<float>("time", TimeSpan);
-        if (time < 0 || time > state.Length)
+        if (time > state.Length)
             node.Fail("the time lies outside the state");
         const std::string calls = node.Get("call");
         for (const std::string_view call : Split(calls, ";")) {
