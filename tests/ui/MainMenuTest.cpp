@@ -202,7 +202,13 @@ TEST_F(MainMenuTest, TroubleWithTheSaveFileIsToldForAWhile) {
     EXPECT_THAT(notice(), testing::HasSubstr("Another running game"));
     Service<Preferences>().FlushFailed.Raise();
     EXPECT_THAT(notice(), testing::HasSubstr("Another running game"));
+    // A save that takes the profile but fails is not said to save from then on.
+    Service<Preferences>().SetString("Bulk", std::string(4 << 20, 'x'));
     ::close(other);
+    EXPECT_FALSE(Service<Preferences>().Flush());
+    RunSeconds(1);
+    EXPECT_THAT(notice(), testing::HasSubstr("the save would be too large"));
+    Service<Preferences>().DeleteKey("Bulk");
 
     // Nor where the profile cannot be locked at all.
     Stop();

@@ -48,6 +48,8 @@ void StorageNotice::OnStart() {
     else if (isRefused())
         Tell(failure(), Until::PlayerActs, isRefused);
     Keep(preferences.FlushFailed.Subscribe([this, failure, isRefused] {
+        // A save that took the profile and failed does not save from then on; one that lost it will once it is back.
+        isRefused_ = isRefused();
         Tell(failure(), Until::AWhileHasPassed, isRefused() ? std::function<bool()>(isRefused) : nullptr);
     }));
     Keep(SettingsService::NewerProgressKept().Subscribe([this] {
