@@ -479,7 +479,9 @@ void Preferences::TakeOver() {
     const bool setsAside = std::exchange(setsAsideOnceHeld_, false);
     if (isAsSeen && !(text && setsAside))
         return;
-    if (isAsSeen || (text && !Parse(*text))) {
+    // Parsed once, so that what it drops is logged once.
+    std::optional<Values> onDisk = isAsSeen || !text ? std::nullopt : Parse(*text);
+    if (isAsSeen || (text && !onDisk)) {
         mayWrite_ &= SetAside(ProfilePath(FileName));
         stored_.clear();
         seenText_.reset();
@@ -487,13 +489,13 @@ void Preferences::TakeOver() {
         return;
     }
     seenText_ = text;
-    if (!text) {
+    if (!onDisk) {
         // Gone, with its folder perhaps: nothing on the disk can be lost by writing this run's values, all of them.
         stored_.clear();
         isDirty_ = true;
         return;
     }
-    stored_ = *Parse(*text);
+    stored_ = std::move(*onDisk);
     KeepForms(FormsOf(*text, stored_));
     Log::Warning("The save has been written by another game or replaced since this one read it; its values are kept "
                  "where this one did not change them");
