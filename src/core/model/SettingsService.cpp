@@ -317,8 +317,7 @@ void SettingsService::ClearGame() {
     Preferences& preferences = Service<Preferences>();
     game.IsTutorialCompleted = false;
     ResetRecords(game);
-    for (const auto& [key, value] : ProgressOf(game, preferences.All()))
-        preferences.DeleteKey(key);
+    ReplaceProgress(game, preferences, {});
     // Whoever listens for the newer progress being kept goes on listening.
     SavedGameState& state = State();
     state = {.OwnsSave = true, .NewerProgressKept = std::move(state.NewerProgressKept)};
