@@ -161,16 +161,12 @@ void TutorialChain::ShowTutorial() {
     StartRoutine(Run());
 }
 
-void TutorialChain::ClearTutorial() {
+void TutorialChain::OnDestroy() {
     StopAllRoutines();
     ResetTutorialButtonEffects();
     if (std::exchange(isHintShown_, false))
         GlobalGameService::SetText("");
     loot_ = nullptr;
-}
-
-void TutorialChain::OnDestroy() {
-    ClearTutorial();
 }
 
 // Each step is held by name: GCC does not keep a braced temporary alive across a co_await.

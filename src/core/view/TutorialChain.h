@@ -19,10 +19,9 @@ class TutorialChain : public Component {
 public:
     /// Starts from the first step, in the level that has just arrived.
     void ShowTutorial();
-    /// Takes every highlight and the hint off and stops the chain, also between two steps.
-    void ClearTutorial();
 
 protected:
+    /// Takes every highlight and the hint off and stops the chain, also between two steps.
     void OnDestroy() override;
 
 private:
